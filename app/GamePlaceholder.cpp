@@ -1,0 +1,4 @@
+// The game library needs at least one source while its subsystem folders are still empty.
+namespace Tansy {
+int GameLibraryAnchor = 0;
+}

@@ -1,0 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Keep test output readable: only warnings and errors reach the console.
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    return RUN_ALL_TESTS();
+}
