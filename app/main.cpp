@@ -1,6 +1,47 @@
-#include "engine/core/Log.h"
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 
-int main() {
-    engine::Log::Info("tansy");
+#include "app/CommandLine.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = Tansy::App::ParseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tansy: %s\n%s\n", error.c_str(), Tansy::App::Usage());
+        return 2;
+    }
+
+    if (!options->resources.empty()) Paths::SetResourcesRoot(options->resources);
+    if (!options->dataDir.empty()) Paths::SetDataDir(options->dataDir);
+    Log::OpenFile(Paths::DataFile("tansy.log"));
+
+    Settings::LoadFile((std::filesystem::path(Paths::ResourcesRoot()) / "Settings/settings.json").string());
+    if (std::filesystem::exists(Paths::DataFile("settings.json"))) Settings::MergeFile(Paths::DataFile("settings.json"));
+    if (!options->settings.empty() && !Settings::MergeFile(options->settings)) {
+        std::fprintf(stderr, "tansy: cannot read settings file \"%s\"\n", options->settings.c_str());
+        return 2;
+    }
+    Settings::Set("app.headless", options->headless);
+    if (options->level) Settings::Set("dev.level", *options->level);
+    if (!options->screenshot.empty()) Settings::Set("app.screenshot", options->screenshot);
+
+    Random::Seed(options->seed ? *options->seed : static_cast<unsigned long long>(std::time(nullptr)));
+
+    Engine::Init({options->headless, Settings::GetInt("app.targetFrameRate", 60)});
+
+    std::string first = options->scene.empty() ? Settings::GetString("app.firstScene", "SceneLoadGame") : options->scene;
+    if (!SceneManager::LoadSceneNow(first)) {
+        Log::Error("cannot start: scene \"{}\" could not be loaded", first);
+        Engine::Shutdown();
+        return 1;
+    }
+    Engine::Run(options->frames);
+    Engine::Shutdown();
+    Log::CloseFile();
     return 0;
 }

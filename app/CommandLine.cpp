@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace Tansy::App {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
+const char* Usage() {
+    return "usage: tansy [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--settings FILE] "
+           "[--seed N] [--scene NAME [--level N]] [--screenshot FILE]";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames) || o.frames <= 0) {
+                error = "--frames takes a positive whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
+        } else if (a == "--settings") {
+            if (!value(o.settings)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            unsigned long long s = 0;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!ParseNumber(v, n) || n <= 0) {
+                error = "--level takes a level number from 1, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.level = n;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else {
+            error = "unknown flag \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.level && o.scene.empty()) {
+        error = "--level goes with --scene";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace Tansy::App

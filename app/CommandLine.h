@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tansy::App {
+
+struct Options {
+    bool headless = false;
+    long long frames = 0;  // 0: run until quit
+    std::string dataDir;
+    std::string resources;
+    std::string settings;
+    std::optional<unsigned long long> seed;
+    std::string scene;  // development start
+    std::optional<int> level;
+    std::string screenshot;
+};
+
+// Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace Tansy::App

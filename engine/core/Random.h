@@ -1,0 +1,21 @@
+#pragma once
+// The seedable random source. All game randomness goes through it so a seeded run repeats exactly.
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    static void Seed(uint64_t seed);
+    static uint64_t CurrentSeed();
+    // Integer in [minInclusive, maxExclusive); returns minInclusive for an empty range.
+    static int Range(int minInclusive, int maxExclusive);
+    // Float in [minInclusive, maxInclusive].
+    static float Range(float minInclusive, float maxInclusive);
+    static float value();  // [0, 1]
+    static std::mt19937_64& Generator();
+};
+
+}  // namespace engine
