@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,8 @@ void Engine::RunFrame() {
     Time::unscaledTime = static_cast<float>(l.unscaledUs / 1e6);
     ++Time::frameCount;
 
+    // Web requests are polled once a frame, before anything that might wait on them resumes.
+    Http::Poll();
     auto systems = l.systems;
     for (auto& s : systems) s->BeginFrame();
 
@@ -137,6 +140,7 @@ void Engine::SetApplicationPaused(bool paused) { World::BroadcastApplicationPaus
 void Engine::Shutdown() {
     World::BroadcastApplicationQuit();
     World::Clear();
+    Http::AbortAll();
     auto systems = L().systems;
     for (auto it = systems.rbegin(); it != systems.rend(); ++it) (*it)->Shutdown();
     L().systems.clear();
