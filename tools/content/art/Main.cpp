@@ -1,0 +1,76 @@
+// tansy_art: draws the game's sprites into resources/ and writes the sprite tables.
+//   tansy_art [--resources DIR] [--sheets DIR] [--preview DIR]
+// Defaults write into the source tree (resources/ and docs/), where the files are committed.
+#include "Kit.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace art {
+
+std::string Output::Save(Image& img, const std::string& gamePath) const {
+    img.Save(File(gamePath));
+    return gamePath;
+}
+
+void WriteJson(const std::filesystem::path& file, const nlohmann::ordered_json& j) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream f(file);
+    f << j.dump(2) << "\n";
+    if (!f) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace art
+
+int main(int argc, char** argv) {
+    art::Output out{std::filesystem::path(TANSY_SOURCE_DIR) / "resources", std::filesystem::path(TANSY_SOURCE_DIR) / "docs", {}};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string flag = argv[i];
+        if (flag == "--resources")
+            out.resources = argv[i + 1];
+        else if (flag == "--sheets")
+            out.sheets = argv[i + 1];
+        else if (flag == "--preview")
+            out.preview = argv[i + 1];
+        else {
+            std::cerr << "unknown option " << flag << "\n";
+            return 2;
+        }
+    }
+    try {
+        nlohmann::ordered_json looks;
+        looks["about"] = "Marble looks by sphere texture id (\"_BallID\"), marks and layers by ball kind. "
+                         "Paths are game paths without extension. See tools/content/art/README.md.";
+        looks["pixelsPerUnit"] = 200;
+        looks["spinFrames"] = 16;
+        looks["spinDegreesPerFrame"] = 11.25;
+        art::MakeBalls(out, looks);
+        art::MakeMarks(out, looks);
+        art::MakeParticles(out, looks);
+        art::WriteJson(out.resources / "Sprites/Balls/BallLooks.json", looks);
+
+        nlohmann::ordered_json scenery;
+        art::MakeScenery(out, scenery);
+        art::WriteJson(out.resources / "Sprites/Scenery/Scenery.json", scenery);
+
+        nlohmann::ordered_json shooter;
+        art::MakeShooter(out, shooter);
+        art::WriteJson(out.resources / "Sprites/Shooter/Shooter.json", shooter);
+
+        nlohmann::ordered_json slices;
+        art::MakeUi(out, slices);
+        art::WriteJson(out.resources / "Sprites/UI/slices.json", slices);
+
+        art::MakeContactSheets(out);
+        // Frees cairo's font caches so leak checkers see a clean exit.
+        cairo_debug_reset_static_data();
+        FcFini();
+    } catch (const std::exception& e) {
+        std::cerr << "tansy_art: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
