@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     Random::Seed(options->seed ? *options->seed : static_cast<unsigned long long>(std::time(nullptr)));
 
     Engine::Init({options->headless, Settings::GetInt("app.targetFrameRate", 60)});
+    auto renderSystem = RenderSystem::CreateFromSettings();
+    if (!renderSystem->ok()) Log::Error("no renderer: nothing will be drawn");
+    Engine::AddSystem(renderSystem);
 
     std::string first = options->scene.empty() ? Settings::GetString("app.firstScene", "SceneLoadGame") : options->scene;
     if (!SceneManager::LoadSceneNow(first)) {
