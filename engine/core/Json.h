@@ -18,12 +18,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -147,6 +149,45 @@ public:
     std::vector<Entry> entries;
     static constexpr bool IsReading = false;
     static constexpr bool IsWriting = false;
+};
+
+// Finds one visited field by name and records where it lives, so code that knows a field only by its
+// name (animation tracks) can write it directly afterwards.
+class FieldFinder {
+public:
+    explicit FieldFinder(std::string_view name) : name_(name) {}
+    template <class T>
+    void operator()(const char* name, T& value, unsigned = 0) {
+        if (!address && name_ == name) {
+            address = &value;
+            type = std::type_index(typeid(T));
+        }
+    }
+    void* address = nullptr;
+    std::type_index type = typeid(void);
+    static constexpr bool IsReading = false;
+    static constexpr bool IsWriting = false;
+
+private:
+    std::string_view name_;
+};
+
+// Vectors are written as [x, y(, z)] and colours as [r, g, b, a] in 0..1; reading also takes
+// {"x": .., "y": ..} objects, colours without alpha and "#RRGGBB(AA)" strings.
+template <>
+struct JsonCodec<Vector2> {
+    static void Write(Json& out, const Vector2& v);
+    static bool Read(const Json& in, Vector2& v, ReadContext& ctx);
+};
+template <>
+struct JsonCodec<Vector3> {
+    static void Write(Json& out, const Vector3& v);
+    static bool Read(const Json& in, Vector3& v, ReadContext& ctx);
+};
+template <>
+struct JsonCodec<Color> {
+    static void Write(Json& out, const Color& c);
+    static bool Read(const Json& in, Color& c, ReadContext& ctx);
 };
 
 // ---- polymorphic registry -------------------------------------------------------------------------------

@@ -84,6 +84,8 @@ public:
         std::function<bool(Component&, const Json&, ReadContext&)> read;
         std::function<void(Component&, Json&)> write;
         std::function<std::vector<std::string>()> fieldNames;
+        // Where the named serialised field of c lives and its C++ type; address is null when absent.
+        std::function<FieldFinder(Component& c, std::string_view field)> findField;
     };
 
     template <class T>
@@ -110,6 +112,11 @@ public:
                 JsonWriter w(j);
                 static_cast<T&>(c).Fields(w);
             };
+            e.findField = [](Component& c, std::string_view field) {
+                FieldFinder finder(field);
+                static_cast<T&>(c).Fields(finder);
+                return finder;
+            };
             e.fieldNames = [] {
                 T probe;
                 FieldLister lister;
@@ -125,6 +132,7 @@ public:
             };
             e.write = [](Component&, Json& j) { j = Json::object(); };
             e.fieldNames = [] { return std::vector<std::string>{}; };
+            e.findField = [](Component&, std::string_view field) { return FieldFinder(field); };
         }
         Add(std::move(e));
     }
