@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
-#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -170,24 +169,6 @@ public:
 
 private:
     std::string_view name_;
-};
-
-// Vectors are written as [x, y(, z)] and colours as [r, g, b, a] in 0..1; reading also takes
-// {"x": .., "y": ..} objects, colours without alpha and "#RRGGBB(AA)" strings.
-template <>
-struct JsonCodec<Vector2> {
-    static void Write(Json& out, const Vector2& v);
-    static bool Read(const Json& in, Vector2& v, ReadContext& ctx);
-};
-template <>
-struct JsonCodec<Vector3> {
-    static void Write(Json& out, const Vector3& v);
-    static bool Read(const Json& in, Vector3& v, ReadContext& ctx);
-};
-template <>
-struct JsonCodec<Color> {
-    static void Write(Json& out, const Color& c);
-    static bool Read(const Json& in, Color& c, ReadContext& ctx);
 };
 
 // ---- polymorphic registry -------------------------------------------------------------------------------

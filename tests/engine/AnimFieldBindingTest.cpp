@@ -1,5 +1,5 @@
 // Binding tracks to fields by name: through the component registry and Fields, transform members,
-// enabled and active flags; and the JSON forms of vectors and colours those fields use.
+// enabled and active flags.
 
 #include <gtest/gtest.h>
 
@@ -35,59 +35,6 @@ ENGINE_REGISTER_COMPONENT(AnimBindPanel, "AnimBindPanel");
 
 struct AnimBindPlain : Component {};
 ENGINE_REGISTER_COMPONENT(AnimBindPlain, "AnimBindPlain");
-
-struct VectorHolder {
-    Vector2 v2{1, 2};
-    Vector3 v3{1, 2, 3};
-    Color c{0.5f, 0.25f, 1, 0.75f};
-    template <class V>
-    void Fields(V& v) {
-        v("v2", v2);
-        v("v3", v3);
-        v("c", c);
-    }
-};
-
-TEST(AnimJson, VectorsAndColours) {
-    VectorHolder h;
-    EXPECT_EQ(ToJson(h).dump(), R"({"v2":[1.0,2.0],"v3":[1.0,2.0,3.0],"c":[0.5,0.25,1.0,0.75]})");
-    VectorHolder back;
-    back.v2 = {};
-    back.v3 = {};
-    back.c = {};
-    ASSERT_TRUE(FromJson(ToJson(h), back));
-    EXPECT_EQ(back.v3, h.v3);
-    EXPECT_EQ(back.c, h.c);
-
-    struct Case {
-        const char* json;
-        bool ok;
-        Color c;
-    } colours[] = {
-        {R"("#FF000080")", true, Color::FromRGBA8(255, 0, 0, 128)},
-        {R"("#00ff00")", true, Color::FromRGBA8(0, 255, 0)},
-        {R"([0.1, 0.2, 0.3])", true, {0.1f, 0.2f, 0.3f, 1}},
-        {R"({"a": 0})", true, {1, 1, 1, 0}},
-        {R"("#GG0000")", false, {}},
-        {R"([1, 2])", false, {}},
-        {R"("red")", false, {}},
-    };
-    for (auto& c : colours) {
-        Color out;
-        ReadContext ctx;
-        bool ok = ReadJson(*ParseJson(c.json), out, ctx);
-        EXPECT_EQ(ok, c.ok) << c.json;
-        if (ok) {
-            EXPECT_NEAR(out.r, c.c.r, 1e-6f) << c.json;
-            EXPECT_NEAR(out.a, c.c.a, 1e-6f) << c.json;
-        }
-    }
-    Vector3 v;
-    ReadContext ctx;
-    EXPECT_TRUE(ReadJson(*ParseJson("[4, 5]"), v, ctx));
-    EXPECT_EQ(v, Vector3(4, 5, 0));
-    EXPECT_FALSE(ReadJson(*ParseJson(R"([1, "x", 2])"), v, ctx));
-}
 
 class AnimBinding : public animtest::AnimFixture {
 protected:
