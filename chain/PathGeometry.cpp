@@ -1,0 +1,174 @@
+#include "chain/PathGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Tansy::LevelInit {
+
+std::vector<engine::Vector2> PathGeometry::Anchors(const BallPath& path) {
+    std::vector<engine::Vector2> anchors;
+    size_t count = path.points.size();
+    if (count < 4) return anchors;
+    size_t k = (count - 1) / 3;
+    for (size_t i = 0; i <= k; ++i) anchors.push_back(DesignToWorld(path.points[3 * i]));
+    return anchors;
+}
+
+std::vector<std::array<engine::Vector2, 3>> PathGeometry::Curves(const std::vector<engine::Vector2>& a) {
+    std::vector<std::array<engine::Vector2, 3>> curves;
+    size_t m = a.size();
+    if (m < 3) return curves;
+    for (size_t i = 0; i + 2 < m; ++i) {
+        engine::Vector2 p0 = i == 0 ? a[0] : (a[i] + a[i + 1]) * 0.5f;
+        engine::Vector2 p1 = a[i + 1];
+        engine::Vector2 p2 = i + 3 == m ? a[m - 1] : (a[i + 1] + a[i + 2]) * 0.5f;
+        curves.push_back({p0, p1, p2});
+    }
+    return curves;
+}
+
+std::vector<WMaths::Sample> PathGeometry::SamplePath(const BallPath& path) {
+    std::vector<WMaths::Sample> samples;
+    for (auto& c : Curves(Anchors(path))) {
+        WMaths::GetSteps(c[0], c[1], c[2], 0.001f);
+        WMaths::AppendSamples(samples);
+    }
+    return samples;
+}
+
+void PathGeometry::CalculatePathCrosses(const std::vector<WMaths::Sample>& samples, int gridWidth,
+                                        std::vector<int>& crosses, std::vector<int>& crossesBackward) {
+    crosses.clear();
+    crossesBackward.clear();
+    const int width = gridWidth;
+    const int height = gridWidth / 16 * 9;
+    std::vector<int> grid(static_cast<size_t>(width) * height, 0);
+    const float scale = static_cast<float>(gridWidth) / 1366.f;
+    long long previous = -1;
+    for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
+        float px = (samples[i][0] + tempScreenWidth) / tempMultiply;
+        float py = (samples[i][1] - tempScreenHeight) / -tempMultiply;
+        // Truncation toward zero, so a sample just off the frame's left or top edge lands in cell 0.
+        int column = static_cast<int>(scale * px);
+        int row = static_cast<int>(scale * py);
+        if (column < 0 || column >= width || row < 0 || row >= height) continue;
+        long long cell = static_cast<long long>(row) * width + column;
+        if (cell == previous) continue;
+        int j = grid[cell];
+        if (j != 0) {
+            if (i - j < minimumCrossingSeparation) continue;
+            crosses.push_back(j);
+            crossesBackward.push_back(i);
+        }
+        previous = cell;
+        grid[cell] = i;
+    }
+    RemoveDuplicateCrosses(crossesBackward);
+    RemoveDuplicateCrosses(crosses);
+}
+
+void PathGeometry::RemoveDuplicateCrosses(std::vector<int>& crosses) {
+    for (size_t k = crosses.size(); k-- > 1;)
+        if (std::abs(crosses[k - 1] - crosses[k]) < distanceBetweenDuplicates)
+            crosses.erase(crosses.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
+HoleRimPlacement PathGeometry::HoleRim(engine::Vector3 position, engine::Vector3 target) {
+    HoleRimPlacement rim;
+    rim.localPosition = {position.x, position.y, position.z - 0.1f};
+    rim.rotation = std::atan2(target.y - position.y, target.x - position.x) * 57.29578f;
+    return rim;
+}
+
+PathDrawing PathGeometry::BuildPathDrawing(const std::vector<WMaths::Sample>& samples,
+                                           std::vector<int>& crossesBackward) {
+    PathDrawing d;
+    const int n = static_cast<int>(samples.size()) / samplesPerLinePoint;
+    for (int k = 0; k < n; ++k) {
+        auto& s = samples[static_cast<size_t>(k) * samplesPerLinePoint];
+        d.line.push_back({s[0], s[1], 0.25f + (k + 0.1f) / n * 3.f});
+    }
+
+    if (n > 0) {
+        d.hasTunnel = true;
+        d.tunnelPosition = d.line[0];
+        int count = std::min(n, 15);
+        for (int k = 0; k < count; ++k) {
+            engine::Vector3 p = d.line[k] - d.tunnelPosition;
+            p.z -= 0.3f;
+            d.tunnel.push_back(p);
+        }
+        // Reach back out of the frame along the path's start direction, so the tunnel has a mouth.
+        engine::Vector3 reach = d.tunnel[std::min(9, count - 1)];
+        d.tunnel[0] = d.tunnel[0] * 2.f - reach;
+        d.tunnel = SimplifyLine(d.tunnel, simplifyValue);
+        d.tunnelRim = HoleRim(d.tunnel.back(), d.tunnel.front());
+    }
+
+    std::reverse(crossesBackward.begin(), crossesBackward.end());
+    for (int c : crossesBackward) {
+        int centre = c / samplesPerLinePoint;
+        // A crossing near either end of the path would reach past the line: the bridge stops at its ends.
+        int first = std::max(0, centre - 22);
+        int last = std::min(n - 1, centre + 21);
+        if (first > last) continue;
+        PathBridge bridge;
+        for (int k = first; k <= last; ++k) {
+            engine::Vector3 p = d.line[k];
+            p.z -= 0.3f;
+            bridge.points.push_back(p);
+        }
+        int size = static_cast<int>(bridge.points.size());
+        bridge.startRim = HoleRim(bridge.points.front(), bridge.points[std::min(10, size - 1)]);
+        bridge.endRim = HoleRim(bridge.points.back(), bridge.points[std::max(0, size - 11)]);
+        d.bridges.push_back(std::move(bridge));
+        d.remappedCrossValues.push_back(static_cast<float>(centre) / static_cast<float>(n));
+    }
+    std::reverse(d.bridges.begin(), d.bridges.end());
+    std::reverse(d.remappedCrossValues.begin(), d.remappedCrossValues.end());
+
+    d.simplifiedLine = SimplifyLine(d.line, simplifyValue);
+    return d;
+}
+
+namespace {
+float DistanceToSegment(engine::Vector3 p, engine::Vector3 a, engine::Vector3 b) {
+    engine::Vector3 ab = b - a, ap = p - a;
+    float len2 = ab.x * ab.x + ab.y * ab.y + ab.z * ab.z;
+    float t = len2 > 0 ? (ap.x * ab.x + ap.y * ab.y + ap.z * ab.z) / len2 : 0.f;
+    t = std::clamp(t, 0.f, 1.f);
+    return engine::Vector3::Distance(p, a + ab * t);
+}
+}  // namespace
+
+std::vector<engine::Vector3> PathGeometry::SimplifyLine(const std::vector<engine::Vector3>& points, float tolerance) {
+    if (points.size() < 3) return points;
+    std::vector<char> keep(points.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<size_t, size_t>> stack{{0, points.size() - 1}};
+    while (!stack.empty()) {
+        auto [a, b] = stack.back();
+        stack.pop_back();
+        float worst = 0;
+        size_t index = a;
+        for (size_t i = a + 1; i < b; ++i) {
+            float dist = DistanceToSegment(points[i], points[a], points[b]);
+            if (dist > worst) {
+                worst = dist;
+                index = i;
+            }
+        }
+        if (worst > tolerance) {
+            keep[index] = 1;
+            stack.push_back({a, index});
+            stack.push_back({index, b});
+        }
+    }
+    std::vector<engine::Vector3> out;
+    for (size_t i = 0; i < points.size(); ++i)
+        if (keep[i]) out.push_back(points[i]);
+    return out;
+}
+
+}  // namespace Tansy::LevelInit

@@ -1,0 +1,83 @@
+#pragma once
+// The kinds of balls. Written by number into level files; the member names are used to find the power-up
+// variant of a colour and back, so they are part of the data format.
+
+#include <cstdint>
+
+#include "engine/core/Enum.h"
+
+enum class WBallType : int32_t {
+    any = 0,
+    red = 1,
+    blue = 2,
+    green = 3,
+    yellow = 4,
+    purple = 5,
+    orange = 6,
+    red_firefly = 11,
+    blue_firefly = 12,
+    green_firefly = 13,
+    yellow_firefly = 14,
+    purple_firefly = 15,
+    orange_firefly = 16,
+    red_reverse = 101,
+    blue_reverse = 102,
+    green_reverse = 103,
+    yellow_reverse = 104,
+    purple_reverse = 105,
+    orange_reverse = 106,
+    red_slow = 121,
+    blue_slow = 122,
+    green_slow = 123,
+    yellow_slow = 124,
+    purple_slow = 125,
+    orange_slow = 126,
+    red_stop = 141,
+    blue_stop = 142,
+    green_stop = 143,
+    yellow_stop = 144,
+    purple_stop = 145,
+    orange_stop = 146,
+    red_plus5 = 181,
+    blue_plus5 = 182,
+    green_plus5 = 183,
+    yellow_plus5 = 184,
+    purple_plus5 = 185,
+    orange_plus5 = 186,
+    rewind_ball = 201,
+    colorBomb_ball = 306,
+    firefly_ball = 350,
+    fire_ball = 600,
+    thunder_ball = 601,
+    light_ball = 602,
+    chakra_ball = 603,
+    skull_ball = 604,
+    pearl_ball = 605,
+    megazibbafire_ball = 607,
+    mine_ball = 651,
+    candy_wrap = 999,
+    ball_detachable_strawberry = 1000,
+    ball_detachable_chocolate = 1001,
+    ball_detachable_blackberry = 1002,
+    ball_crackable_hazelnut = 1500,
+    ball_crackable_walnut = 1501,
+    ball_bomb = 2000,
+    ball_color_mist = 2001,
+    ball_rainbow = 2002,
+    ball_thunderbolt = 2200,
+    ball_bomb_fragment = 2600,
+};
+
+ENGINE_ENUM_NAMES(WBallType, any, red, blue, green, yellow, purple, orange, red_firefly, blue_firefly,
+                  green_firefly, yellow_firefly, purple_firefly, orange_firefly, red_reverse, blue_reverse,
+                  green_reverse, yellow_reverse, purple_reverse, orange_reverse, red_slow, blue_slow,
+                  green_slow, yellow_slow, purple_slow, orange_slow, red_stop, blue_stop, green_stop,
+                  yellow_stop, purple_stop, orange_stop, red_plus5, blue_plus5, green_plus5, yellow_plus5,
+                  purple_plus5, orange_plus5, rewind_ball, colorBomb_ball, firefly_ball, fire_ball,
+                  thunder_ball, light_ball, chakra_ball, skull_ball, pearl_ball, megazibbafire_ball,
+                  mine_ball, candy_wrap, ball_detachable_strawberry, ball_detachable_chocolate,
+                  ball_detachable_blackberry, ball_crackable_hazelnut, ball_crackable_walnut, ball_bomb,
+                  ball_color_mist, ball_rainbow, ball_thunderbolt, ball_bomb_fragment)
+
+constexpr int ToInt(WBallType t) { return static_cast<int>(t); }
+constexpr WBallType ToBallType(int v) { return static_cast<WBallType>(v); }
