@@ -46,29 +46,35 @@ void DrawSurface(Image& img, const BallLook& look, uint64_t seed) {
     if (look.textureId == 6) {
         // Pearl: soft nacre swirls in pink, mint and lilac.
         const uint32_t tints[] = {0xFFD6E8, 0xD5F5EC, 0xE2D9FF, 0xFFF1D6};
-        for (int i = 0; i < 14; ++i) {
-            double x = rng.Uniform(0, W), y = rng.Uniform(10, H - 10), r = rng.Uniform(14, 34);
+        for (int i = 0; i < 8; ++i) {
+            double x = rng.Uniform(0, W / 2), y = rng.Uniform(10, H - 10), r = rng.Uniform(14, 34);
             Rgb t = Hex(tints[i % 4]);
+            // Every feature repeats half a turn later, so the half-turn frame strip loops.
             wrapped([&](double dx) {
-                cairo_pattern_t* g = cairo_pattern_create_radial(x + dx, y, 0, x + dx, y, r);
+              for (double hx : {0.0, W / 2}) {
+                cairo_pattern_t* g = cairo_pattern_create_radial(x + dx + hx, y, 0, x + dx + hx, y, r);
                 AddStop(g, 0, t, 0.55);
                 AddStop(g, 1, t, 0.0);
-                cairo_arc(cr, x + dx, y, r, 0, 2 * kPi);
+                cairo_arc(cr, x + dx + hx, y, r, 0, 2 * kPi);
                 cairo_set_source(cr, g);
                 cairo_fill(cr);
                 cairo_pattern_destroy(g);
+              }
             });
         }
         return;
     }
     if (look.textureId == 7) {
         // Special pieces: a dusky body with faint speckles; their marks sit on top.
-        for (int i = 0; i < 40; ++i) {
-            double x = rng.Uniform(0, W), y = rng.Uniform(8, H - 8), r = rng.Uniform(1.0, 2.6);
+        for (int i = 0; i < 20; ++i) {
+            double x = rng.Uniform(0, W / 2), y = rng.Uniform(8, H - 8), r = rng.Uniform(1.0, 2.6);
+            double alpha = rng.Uniform(0.2, 0.5);
             wrapped([&](double dx) {
-                cairo_arc(cr, x + dx, y, r, 0, 2 * kPi);
-                SetColour(cr, Lighter(body, 0.45), rng.Uniform(0.2, 0.5));
-                cairo_fill(cr);
+                for (double hx : {0.0, W / 2}) {
+                    cairo_arc(cr, x + dx + hx, y, r, 0, 2 * kPi);
+                    SetColour(cr, Lighter(body, 0.45), alpha);
+                    cairo_fill(cr);
+                }
             });
         }
         return;

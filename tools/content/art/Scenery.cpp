@@ -225,17 +225,19 @@ void Background(Image& img, const Theme& t, int index) {
 void PathPattern(Image& img) {
     cairo_t* cr = img.cr();
     const double w = img.width(), h = img.height();
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    AddStop(p, 0.00, Hex(0x9A6A4A), 0.0);
-    AddStop(p, 0.06, Hex(0x9A6A4A), 0.85);
-    AddStop(p, 0.16, Hex(0xE9C9A0));
-    AddStop(p, 0.30, Hex(0xF7E3C4));
+    // A crisp outline, a bevel highlight and a soft groove: the edge stays sharp however the line is cut.
+    cairo_rectangle(cr, 0, 1.5, w, h - 3);
+    SetColour(cr, Hex(0x8A5A3C));
+    cairo_fill(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 5, 0, h - 5);
+    AddStop(p, 0.00, Hex(0xFFF6E6));
+    AddStop(p, 0.10, Hex(0xEBCB9E));
+    AddStop(p, 0.28, Hex(0xF5DFBE));
     AddStop(p, 0.50, Hex(0xFFF1DC));
-    AddStop(p, 0.70, Hex(0xF3DDBC));
-    AddStop(p, 0.84, Hex(0xD9B38A));
-    AddStop(p, 0.94, Hex(0x8A5A3C), 0.85);
-    AddStop(p, 1.00, Hex(0x8A5A3C), 0.0);
-    cairo_rectangle(cr, 0, 0, w, h);
+    AddStop(p, 0.72, Hex(0xF2DAB6));
+    AddStop(p, 0.90, Hex(0xD9AE80));
+    AddStop(p, 1.00, Hex(0xC4946A));
+    cairo_rectangle(cr, 0, 5, w, h - 10);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
@@ -252,7 +254,7 @@ void PathPattern(Image& img) {
     }
 }
 
-// Mask body along a line: dark earth with rounded sides, faded along its length by `fade`.
+// Mask body along a line: the deep shade inside a hedge, rounded at the sides, faded along its length.
 void MaskStrip(Image& img, const std::function<double(double)>& fade) {
     const int w = img.width(), h = img.height();
     for (int y = 0; y < h; ++y) {
@@ -263,7 +265,7 @@ void MaskStrip(Image& img, const std::function<double(double)>& fade) {
             double u = (x + 0.5) / w;
             double a = std::clamp(across * fade(u), 0.0, 1.0);
             // Colour: deep warm shade inside, lighter towards the sides.
-            Rgb c = Mix(Hex(0x3B2230), Hex(0x7A4A3A), std::pow(std::abs(v), 2.0));
+            Rgb c = Mix(Hex(0x1F3A1E), Hex(0x4E7A3A), std::pow(std::abs(v), 2.0));
             auto ch = [&](double s) { return static_cast<uint32_t>(std::lround(s * a * 255)); };
             uint32_t A = static_cast<uint32_t>(std::lround(a * 255));
             row[x] = (A << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
@@ -273,30 +275,43 @@ void MaskStrip(Image& img, const std::function<double(double)>& fade) {
 }
 
 void HoleRim(cairo_t* cr, double w, double h) {
-    // The lip of an opening, seen from above; its inside faces +x (towards the mask it ends).
-    const double cx = w * 1.35, cy = h / 2, r0 = w * 1.05, r1 = w * 1.30;
-    const double span = std::asin((h / 2 - 4) / r1);
+    // A leafy hedge arch seen from above; its inside faces +x (towards the mask it ends), so the chain
+    // seems to roll out of, or under, a hedge.
+    const double cx = w * 1.35, cy = h / 2, r0 = w * 0.78, r1 = w * 1.12;
+    const double span = std::asin((h / 2 - 12) / r1);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r1, kPi - span, kPi + span);
-    cairo_arc_negative(cr, cx, cy, r0, kPi + span * 0.93, kPi - span * 0.93);
+    cairo_arc_negative(cr, cx, cy, r0, kPi + span * 0.92, kPi - span * 0.92);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r1, 0, cx - r0, 0);
-    AddStop(p, 0, Hex(0xFFE2A8));
-    AddStop(p, 0.45, Hex(0xF0B26A));
-    AddStop(p, 1, Hex(0xB86E3C));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x7A3E22), 0.6);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // Little studs along the lip.
-    for (int i = -3; i <= 3; ++i) {
-        double a = kPi + i * span / 3.6;
-        double r = (r0 + r1) / 2;
-        cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), 4, 0, 2 * kPi);
-        SetColour(cr, Hex(0xFFF4DA), 0.85);
-        cairo_fill(cr);
+    SetColour(cr, Hex(0x3E7A2E));
+    cairo_fill(cr);
+    Rng rng(61);
+    const int leaves = 20;
+    const uint32_t shades[] = {0x4E9A36, 0x6DBE4B, 0x5FB23E};
+    for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < leaves; ++i) {
+            double t = (i + 0.33 * pass) / (leaves - 1);
+            double a = kPi - span * 0.97 + 1.94 * span * t + rng.Uniform(-0.02, 0.02);
+            double r = (pass == 0 ? r1 - 5 : pass == 1 ? (r0 + r1) / 2 : r0 + 5) + rng.Uniform(-3, 3);
+            double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+            double len = pass == 0 ? rng.Uniform(20, 26) : rng.Uniform(26, 34);
+            double dir = pass == 0 ? a : pass == 1 ? a + kPi / 2 * (i % 2 ? 1 : -1) : a + kPi;
+            Leaf(cr, x, y, len, dir + rng.Uniform(-0.5, 0.5), Hex(shades[pass]), 1.0);
+        }
+    for (int i = 0; i < 5; ++i) {
+        double a = kPi - span * 0.8 + 1.6 * span * i / 4, r = (r0 + r1) / 2;
+        double x = cx + r * std::cos(a), y = cy + r * std::sin(a), fr = 10;
+        cairo_pattern_t* g = cairo_pattern_create_radial(x - 3, y - 3, 0.5, x, y, fr);
+        AddStop(g, 0, Hex(0xFFF59A));
+        AddStop(g, 0.7, Hex(0xFFD21F));
+        AddStop(g, 1, Hex(0xE8A10C));
+        cairo_arc(cr, x, y, fr, 0, 2 * kPi);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        SetColour(cr, Hex(0xB87A08), 0.7);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
     }
 }
 

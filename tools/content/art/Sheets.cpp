@@ -2,6 +2,7 @@
 // sheet shows exactly what the game loads (9-slices are drawn stretched with their documented borders).
 #include "Kit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -126,12 +127,12 @@ void UiSheet(const Output& out) {
     s.Draw9(ui + "tab_active", 1060, 40, 150, 70);
     s.Draw9(ui + "tab_inactive", 1210, 40, 150, 70);
     s.Draw9(ui + "panel_inner", 1060, 108, 300, 130);
-    s.Draw(ui + "toggle_on", 1080, 130, 1.0);
+    s.Draw(ui + "toggle_on", 1080, 118, 0.85);
     s.Draw(ui + "icon_music", 1230, 120, 0.6);
-    s.Draw(ui + "toggle_off", 1080, 180, 1.0);
+    s.Draw(ui + "toggle_off", 1080, 176, 0.85);
     s.Draw(ui + "icon_sound", 1230, 170, 0.6);
     s.Draw(ui + "checkbox", 1290, 250, 0.7);
-    s.Draw(ui + "icon_check", 1280, 240, 0.6);
+    s.Draw(ui + "icon_check", 1286, 242, 0.5);
     s.Draw(ui + "icon_settings", 1140, 250, 0.6);
     s.Draw9(ui + "tooltip", 1060, 260, 70, 46);
 
@@ -146,10 +147,11 @@ void UiSheet(const Output& out) {
         }
     s.Label("round buttons, close, back", 20, 620);
     for (int c = 0; c < 4; ++c)
-        for (int st = 0; st < 3; ++st) s.Draw(ui + "button_round_" + colours[c] + "_" + states[st], 20 + (c * 3 + st) * 62, 630, 0.5);
+        for (int st = 0; st < 3; ++st)
+            s.Draw(ui + "button_round_" + colours[c] + "_" + states[st], 20 + ((c % 2) * 3 + st) * 88, 630 + (c / 2) * 70, 0.5);
     for (int st = 0; st < 3; ++st) {
-        s.Draw(ui + "button_close_" + std::string(states[st]), 20 + st * 70, 700, 0.6);
-        s.Draw(ui + "button_back_" + std::string(states[st]), 240 + st * 70, 700, 0.6);
+        s.Draw(ui + "button_close_" + std::string(states[st]), 20 + st * 88, 770, 0.6);
+        s.Draw(ui + "button_back_" + std::string(states[st]), 284 + st * 88, 770, 0.6);
     }
     // Bars.
     s.Label("bars and the loading bar", 580, 400);
@@ -173,9 +175,9 @@ void UiSheet(const Output& out) {
         s.Draw9(ui + "panel_inner", 580 + i * 112, 772, 104, 104);
         s.Draw(ui + "icon_booster_" + std::string(boosters[i]), 586 + i * 112, 778, 0.72);
     }
-    s.Label("start-up background", 20, 790);
-    s.Draw("Sprites/Backgrounds/startup_background", 20, 800, 0.25);
-    s.Draw(ui + "logo", 20 + 0.25 * 1366 / 2 - 0.25 * 720 / 2 * 1.0, 810, 0.25);
+    s.Label("start-up background", 20, 862);
+    s.Draw("Sprites/Backgrounds/startup_background", 20, 870, 0.16);
+    s.Draw(ui + "logo", 20 + 0.16 * 1366 / 2 - 0.12 * 720 / 2, 880, 0.12);
     std::filesystem::create_directories(out.sheets);
     img.Save(out.sheets / "ui-kit.png");
 }
@@ -308,6 +310,218 @@ void ScenerySheet(const Output& out) {
     img.Save(out.preview / "scenery-sheet.png");
 }
 
+
+struct Pt {
+    double x, y;
+};
+
+// Points every `step` px along a Catmull-Rom curve through `ctrl`.
+std::vector<Pt> CurvePoints(const std::vector<Pt>& ctrl, double step) {
+    std::vector<Pt> dense;
+    for (size_t i = 0; i + 1 < ctrl.size(); ++i) {
+        Pt p0 = ctrl[i ? i - 1 : 0], p1 = ctrl[i], p2 = ctrl[i + 1], p3 = ctrl[std::min(i + 2, ctrl.size() - 1)];
+        for (int k = 0; k < 200; ++k) {
+            double t = k / 200.0, t2 = t * t, t3 = t2 * t;
+            auto f = [&](double a, double b, double c, double d) {
+                return 0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+            };
+            dense.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
+        }
+    }
+    dense.push_back(ctrl.back());
+    std::vector<Pt> out{dense.front()};
+    double carry = 0;
+    for (size_t i = 1; i < dense.size(); ++i) {
+        double dx = dense[i].x - dense[i - 1].x, dy = dense[i].y - dense[i - 1].y, len = std::hypot(dx, dy);
+        carry += len;
+        while (carry >= step) {
+            carry -= step;
+            double t = 1 - carry / len;
+            out.push_back({dense[i - 1].x + dx * t, dense[i - 1].y + dy * t});
+        }
+    }
+    return out;
+}
+
+// Maps a texture along a polyline: u along the length (tiled every `tile` px, or stretched when tile <= 0),
+// v across the width.
+void Strip(cairo_t* cr, const std::vector<Pt>& pts, size_t from, size_t to, Png& tex, double width, double tile) {
+    double total = 0;
+    for (size_t i = from + 1; i <= to; ++i) total += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+    const double su = tile > 0 ? tex.w() / tile : tex.w() / total, sv = tex.h() / width;
+    double s = 0;
+    for (size_t i = from; i < to; ++i) {
+        Pt a = pts[i], b = pts[i + 1];
+        double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len <= 0) continue;
+        double dx = (b.x - a.x) / len, dy = (b.y - a.y) / len, nx = -dy, ny = dx;
+        const double e = 0.6;  // overlap so the quads leave no seams
+        cairo_new_path(cr);
+        cairo_move_to(cr, a.x - dx * e + nx * width / 2, a.y - dy * e + ny * width / 2);
+        cairo_line_to(cr, b.x + dx * e + nx * width / 2, b.y + dy * e + ny * width / 2);
+        cairo_line_to(cr, b.x + dx * e - nx * width / 2, b.y + dy * e - ny * width / 2);
+        cairo_line_to(cr, a.x - dx * e - nx * width / 2, a.y - dy * e - ny * width / 2);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(tex.get());
+        cairo_pattern_set_extend(p, tile > 0 ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, su * dx, sv * nx, su * dy, sv * ny, su * (s - dx * a.x - dy * a.y),
+                          sv * (width / 2 - nx * a.x - ny * a.y));
+        cairo_pattern_set_matrix(p, &m);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        s += len;
+    }
+}
+
+// Draws a sprite centred at (x, y), scaled and turned.
+void Centered(cairo_t* cr, Png& png, double x, double y, double scale, double angle, double alpha = 1.0) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, png.get(), -png.w() / 2.0, -png.h() / 2.0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void MockLevel(const Output& out, int background) {
+    const int W = 1366, H = 768;
+    Image img(W, H);
+    auto looks = ReadJson(out.resources / "Sprites/Balls/BallLooks.json");
+    auto scenery = ReadJson(out.resources / "Sprites/Scenery/Scenery.json");
+    auto shooter = ReadJson(out.resources / "Sprites/Shooter/Shooter.json");
+    Sheet s{out, img.cr(), ReadJson(out.resources / "Sprites/UI/slices.json")};
+    cairo_t* cr = img.cr();
+    s.Draw(scenery["backgrounds"][background]["sprite"], 0, 0);
+    for (auto& c : scenery["corners"]) {
+        Png png(out.File(c["sprite"]));
+        double px = c["pivot"][0], py = c["pivot"][1];
+        double x = px > 0 ? W - png.w() * 0.92 : 0, y = py > 0 ? 0 : H - png.h() * 0.92;
+        s.Draw(c["sprite"], x, y, 0.92);
+    }
+    // A spiral path from the left edge to a hole near the middle right.
+    const std::vector<Pt> ctrl = {{-40, 150}, {200, 120}, {520, 90}, {900, 110}, {1200, 200}, {1250, 420},
+                                  {1120, 610}, {760, 660}, {380, 640}, {190, 480}, {260, 300}, {560, 250},
+                                  {880, 290}, {1010, 420}, {930, 520}};
+    auto pts = CurvePoints(ctrl, 4);
+    Png pattern(out.File(scenery["pathPattern"]["sprite"]));
+    Png tunnel(out.File(scenery["pathTunnel"]["sprite"]));
+    Png rim(out.File(scenery["holeRim"]["sprite"]));
+    Png hole(out.File(scenery["hole"]["sprite"]));
+    Png lip(out.File(scenery["hole"]["lip"]));
+    Png overlay(out.File(looks["overlay"]));
+    Png shadow(out.File(looks["shadow"]));
+    Strip(cr, pts, 0, pts.size() - 1, pattern, 80, 100);
+    // Hole at the end, tinted with the background colour under it.
+    Pt end = pts.back();
+    {
+        Image tinted(hole.w(), hole.h());
+        cairo_set_source_surface(tinted.cr(), hole.get(), 0, 0);
+        cairo_paint(tinted.cr());
+        cairo_surface_t* bg = cairo_image_surface_create_from_png(out.File(scenery["backgrounds"][background]["sprite"]).c_str());
+        uint32_t px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(bg) +
+                                                  int(end.y) * cairo_image_surface_get_stride(bg))[int(end.x)];
+        cairo_surface_destroy(bg);
+        cairo_set_operator(tinted.cr(), CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(tinted.cr(), ((px >> 16) & 255) / 255.0, ((px >> 8) & 255) / 255.0, (px & 255) / 255.0);
+        cairo_mask_surface(tinted.cr(), hole.get(), 0, 0);
+        cairo_surface_flush(tinted.surface());
+        cairo_save(cr);
+        cairo_translate(cr, end.x - 64, end.y - 64);
+        cairo_scale(cr, 0.5, 0.5);
+        cairo_set_source_surface(cr, tinted.surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        Centered(cr, lip, end.x, end.y, 0.5, 0);
+    }
+    // The chain: rolled frames turned with the heading, gloss on top unturned.
+    Rng rng(3);
+    const double spacing = 64;
+    const size_t tunnelEnd = 30;  // 120 px of tunnel
+    for (int k = 0; k < 26; ++k) {
+        size_t i = tunnelEnd - 12 + static_cast<size_t>(k * spacing / 4);
+        if (i + 1 >= pts.size()) break;
+        double heading = std::atan2(pts[i + 1].y - pts[i].y, pts[i + 1].x - pts[i].x);
+        int colour = rng.Int(0, 5);
+        if (k % 7 == 3) colour = (colour + 1) % 6;
+        std::string id = std::to_string(colour);
+        Png spin(out.File(looks["looks"][id]["spin"]));
+        Centered(cr, shadow, pts[i].x + 3, pts[i].y + 5, 0.5, 0, 0.8);
+        int frame = rng.Int(0, 15);
+        cairo_save(cr);
+        cairo_translate(cr, pts[i].x, pts[i].y);
+        cairo_rotate(cr, heading);
+        cairo_scale(cr, 0.5, 0.5);
+        cairo_rectangle(cr, -64, -64, 128, 128);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, spin.get(), -64 - 128 * frame, -64);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        Centered(cr, overlay, pts[i].x, pts[i].y, 0.5, 0);
+        const char* marks[] = {"reverse", "slow", "stop", "plus5"};
+        if (k == 9 || k == 17) {
+            Png mark(out.File(looks["marks"][marks[k % 4]]));
+            Centered(cr, mark, pts[i].x, pts[i].y, 0.5, 0);
+        }
+        if (k == 13) {
+            Png ice(out.File(looks["layers"]["frozen"][1]));
+            Centered(cr, ice, pts[i].x, pts[i].y, 0.5, 0);
+        }
+    }
+    // Start tunnel over the first stretch, with its rim where it ends.
+    Strip(cr, pts, 0, tunnelEnd, tunnel, 120, 0);
+    {
+        Pt a = pts[tunnelEnd], b = pts[0];
+        Centered(cr, rim, a.x, a.y, 0.482, std::atan2(b.y - a.y, b.x - a.x));
+    }
+    // Shooter with its spots.
+    Png stand(out.File(shooter["stand"]["sprite"]));
+    Png spot(out.File(shooter["spot"]["sprite"]));
+    Png turret(out.File(shooter["turret"]["sprite"]));
+    for (Pt p : {Pt{560, 420}, Pt{760, 460}}) {
+        Centered(cr, stand, p.x, p.y, 0.5, 0);
+        Centered(cr, spot, p.x, p.y, 0.5, 0);
+    }
+    const Pt sp{640, 520};
+    const double aim = -0.9;
+    Centered(cr, stand, sp.x, sp.y, 0.5, 0);
+    {
+        double px = shooter["turret"]["pivot"][0], py = turret.h() - double(shooter["turret"]["pivot"][1]);
+        cairo_save(cr);
+        cairo_translate(cr, sp.x, sp.y);
+        cairo_rotate(cr, aim);
+        cairo_scale(cr, 0.5, 0.5);
+        cairo_set_source_surface(cr, turret.get(), -px, -py);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        double off = shooter["turret"]["currentBallHolder"]["offset"][0];
+        Png cur(out.File(looks["looks"]["4"]["sprite"]));
+        Png next(out.File(looks["looks"]["2"]["sprite"]));
+        Centered(cr, next, sp.x, sp.y, 0.5 * double(shooter["turret"]["nextBallHolder"]["scale"]), 0);
+        Centered(cr, cur, sp.x + std::cos(aim) * off * 0.5, sp.y + std::sin(aim) * off * 0.5, 0.5, 0);
+    }
+    // HUD: a top bar with goal progress and lives, booster buttons below.
+    const std::string ui = "Sprites/UI/";
+    s.Draw9(ui + "panel_inner", 420, 8, 526, 64);
+    s.Draw9(ui + "bar_frame", 500, 24, 300, 34);
+    s.Draw9(ui + "bar_fill_green", 505, 29, 170, 24);
+    s.Draw(ui + "icon_star", 430, 12, 0.45);
+    s.Draw(ui + "icon_life", 820, 14, 0.4);
+    s.Text("4", 890, 56, 30);
+    s.Draw(ui + "button_round_blue_normal", 1290, 8, 0.55);
+    s.Draw(ui + "icon_settings", 1297, 14, 0.45);
+    const char* boosters[] = {"Smasher", "Thunderbolt", "Superstorm"};
+    for (int i = 0; i < 3; ++i) {
+        s.Draw(ui + "button_round_orange_normal", 1080 + i * 88, 680, 0.62);
+        s.Draw(ui + "icon_booster_" + std::string(boosters[i]), 1090 + i * 88, 686, 0.48);
+    }
+    std::filesystem::create_directories(out.preview);
+    img.Save(out.preview / ("mock-level-" + std::to_string(background) + ".png"));
+}
+
 }  // namespace
 
 void MakeContactSheets(const Output& out) {
@@ -315,6 +529,7 @@ void MakeContactSheets(const Output& out) {
     if (!out.preview.empty()) {
         BallSheet(out);
         ScenerySheet(out);
+        for (int bg : {0, 1, 2, 3, 4}) MockLevel(out, bg);
     }
 }
 

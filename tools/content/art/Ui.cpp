@@ -1,6 +1,7 @@
 // The UI kit: 9-slice panels, buttons, tabs and bars, icons, the logo and the start-up background.
 #include "Kit.h"
 
+#include <array>
 #include <functional>
 
 namespace art {
@@ -543,6 +544,67 @@ void Logo(cairo_t* cr, double w, double h) {
         cairo_text_path(cr, word.c_str());
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // A tansy sprig growing from behind the "y", drawn first so the letters overlap its stem.
+    {
+        cairo_text_extents_t head, y, xh;
+        cairo_text_extents(cr, "Tans", &head);
+        cairo_text_extents(cr, "y", &y);
+        cairo_text_extents(cr, "x", &xh);
+        const double sx = x0 + head.x_advance + y.x_bearing + y.width * 0.78, sy = baseline - xh.height + 6;
+        const double tx = sx + 34, ty = sy - 92;
+        const Rgb outline = Hex(0xA8400E);
+        auto stem = [&] {
+            cairo_new_path(cr);
+            cairo_move_to(cr, sx, sy);
+            cairo_curve_to(cr, sx + 4, sy - 40, tx - 16, ty + 36, tx, ty);
+        };
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        stem();
+        SetColour(cr, outline);
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+        for (auto [lx, ly, la, ll] : {std::array<double, 4>{sx + 6, sy - 34, -0.35, 46}, {sx + 10, sy - 52, -2.7, 40}}) {
+            cairo_save(cr);
+            cairo_translate(cr, lx, ly);
+            cairo_rotate(cr, la);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, ll * 0.3, -ll * 0.34, ll * 0.75, -ll * 0.3, ll, 0);
+            cairo_curve_to(cr, ll * 0.75, ll * 0.3, ll * 0.3, ll * 0.34, 0, 0);
+            cairo_restore(cr);
+            SetColour(cr, outline);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke_preserve(cr);
+            SetColour(cr, Hex(0x6DBE4B));
+            cairo_fill(cr);
+        }
+        stem();
+        SetColour(cr, Hex(0x58A83C));
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+        const double buttons[][3] = {{0, 0, 17}, {-24, 10, 14}, {22, 12, 14}, {-12, -20, 13}, {14, -20, 13}};
+        for (auto& b : buttons) {
+            cairo_arc(cr, tx + b[0], ty + b[1], b[2] + 3.5, 0, 2 * kPi);
+            SetColour(cr, outline);
+            cairo_fill(cr);
+        }
+        for (auto& b : buttons) {
+            double bx = tx + b[0], by = ty + b[1], r = b[2];
+            cairo_pattern_t* g = cairo_pattern_create_radial(bx - r * 0.35, by - r * 0.4, 1, bx, by, r);
+            AddStop(g, 0, Hex(0xFFFBC0));
+            AddStop(g, 0.6, Hex(0xFFD21F));
+            AddStop(g, 1, Hex(0xF0A010));
+            cairo_arc(cr, bx, by, r, 0, 2 * kPi);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            for (int k = 0; k < 5; ++k) {
+                double a = k * 2 * kPi / 5;
+                cairo_arc(cr, bx + r * 0.45 * std::cos(a), by + r * 0.45 * std::sin(a), r * 0.13, 0, 2 * kPi);
+                SetColour(cr, Hex(0xE8940C), 0.7);
+                cairo_fill(cr);
+            }
+        }
+    }
     // Shadow and the thick outline that keeps it legible on any background.
     for (int i = 6; i >= 1; --i) {
         textPath(0, 6 + i);
@@ -574,24 +636,6 @@ void Logo(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
     cairo_restore(cr);
-    // A tansy flower cluster perched on the "y".
-    const double fx = x0 + e.x_bearing + e.width - 18, fy = baseline - e.height + 4;
-    Rng rng(99);
-    for (int i = 0; i < 5; ++i) {
-        double a = i * 2 * kPi / 5 - kPi / 2, d = i ? 24 : 0, r = i ? 16 : 19;
-        double x = fx + d * std::cos(a) * (i ? 1 : 0), y = fy + d * std::sin(a) * (i ? 1 : 0);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        SetColour(cr, Hex(0xA8400E));
-        cairo_set_line_width(cr, 6);
-        cairo_stroke_preserve(cr);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x - 5, y - 6, 1, x, y, r);
-        AddStop(g, 0, Hex(0xFFFBC0));
-        AddStop(g, 1, Hex(0xFFC81E));
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
-    (void)rng;
 }
 
 void StartupBackground(Image& img) {

@@ -51,19 +51,19 @@ Stereo Render(const Song& s) {
         for (int t : tones) {
             int n = t + 12;
             while (n < 55) n += 12;
-            AddPad(pad, at(b0), 4 * beat + 0.25, NoteHz(n), 0.16, 0.25, 0.6, 6, (t % 2) ? 4 : -4);
+            AddPad(pad, at(b0), 4 * beat + 0.25, NoteHz(n), 0.075, 0.25, 0.6, 6, (t % 2) ? 4 : -4);
         }
         // Bass: root on 1, fifth on 3, a pickup before the next bar when lively.
-        AddFm(bass, at(b0), beat * 1.8, NoteHz(c.root - 12), 0.5, pluckBass);
-        AddFm(bass, at(b0 + 2), beat * 1.3, NoteHz(c.root - 5), 0.42, pluckBass);
-        if (s.energy > 0.5) AddFm(bass, at(b0 + 3.5), beat * 0.5, NoteHz(c.root - 12), 0.3, pluckBass);
+        AddFm(bass, at(b0), beat * 1.8, NoteHz(c.root - 12), 0.38, pluckBass);
+        AddFm(bass, at(b0 + 2), beat * 1.3, NoteHz(c.root - 5), 0.32, pluckBass);
+        if (s.energy > 0.5) AddFm(bass, at(b0 + 3.5), beat * 0.5, NoteHz(c.root - 12), 0.24, pluckBass);
         // Arpeggio in eighths (or quarters when calm) over two octaves of chord tones.
         const double step = s.energy > 0.3 ? 0.5 : 1.0;
         const int pattern[] = {0, 1, 2, 3, 2, 1, 2, 3};
         for (int i = 0; i < int(4 / step); ++i) {
             int k = pattern[i % 8];
             int n = tones[k % 3] + 12 * (1 + k / 3);
-            AddFm(arp, at(b0 + i * step), beat * 0.9, NoteHz(n + 12), (i % 2 ? 0.16 : 0.22), marimba);
+            AddFm(arp, at(b0 + i * step), beat * 0.9, NoteHz(n + 12), (i % 2 ? 0.20 : 0.27), marimba);
         }
         // Melody: a few notes per bar, chord tones on strong beats, steps in the scale between.
         const double rhythms[][5] = {{0, 1, 1.5, 2, 3}, {0, 1.5, 2, 3, -1}, {0, 0.5, 1, 2.5, 3}, {0, 2, 3, -1, -1}};
@@ -91,12 +91,12 @@ Stereo Render(const Song& s) {
                 }
             }
             double next = (i + 1 < 5 && r[i + 1] >= 0) ? r[i + 1] : 4.0;
-            AddFm(melody, at(b0 + r[i]), (next - r[i]) * beat + 0.3, NoteHz(n + 12), 0.30, bell);
+            AddFm(melody, at(b0 + r[i]), (next - r[i]) * beat + 0.3, NoteHz(n + 12), 0.36, bell);
             prevNote = n;
         }
         // Drums.
         if (s.energy > 0.2) {
-            for (double b : {0.0, 2.0}) AddSweep(kick, at(b0 + b), 0.25, 130, 48, 0.06, 0.8, 0.002, 0.09);
+            for (double b : {0.0, 2.0}) AddSweep(kick, at(b0 + b), 0.25, 130, 48, 0.06, 0.6, 0.002, 0.09);
             if (s.energy > 0.6) AddSweep(kick, at(b0 + 2.75), 0.2, 130, 48, 0.06, 0.45, 0.002, 0.07);
             for (int i = 0; i < 8; ++i)
                 AddNoise(shaker, at(b0 + i * 0.5), 0.07, (i % 2 ? 0.18 : 0.28) * s.energy, 5000, 12000, 0.004, 0.018,
@@ -112,7 +112,7 @@ Stereo Render(const Song& s) {
     // Mix: make all parts the same length first so they fold alike.
     const size_t total = length + Samples(2.0);
     for (Mono* m : {&pad, &bass, &arp, &melody, &kick, &shaker, &rim}) m->resize(total, 0.f);
-    LowPass(pad, 2400);
+    LowPass(pad, 1800);
     LowPass(bass, 900);
     HighPass(shaker, 4000);
     Stereo mix(total);
