@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Template.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
-ENGINE_REGISTER_COMPONENT(Camera, "Camera");
 
 namespace {
 std::vector<Camera*>& Enabled() {

@@ -242,6 +242,22 @@ Color Texture::GetPixel(int x, int y) const {
     return Color::FromRGBA8(p[0], p[1], p[2], p[3]);
 }
 
+Texture Texture::Silhouette() const {
+    if (!data_ || !data_->surface) return {};
+    if (!data_->silhouette) {
+        const int w = width(), h = height();
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 255);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(data_->surface->pixels) + static_cast<size_t>(y) * data_->surface->pitch;
+            for (int x = 0; x < w; ++x) px[(static_cast<size_t>(y) * w + x) * 4 + 3] = row[x * 4 + 3];
+        }
+        Texture made = FromPixels(w, h, px.data());
+        made.data_->linear = data_->linear;
+        data_->silhouette = made.data_;
+    }
+    return Texture(data_->silhouette);
+}
+
 void Texture::SetFiltering(bool linear) {
     if (!data_) return;
     data_->linear = linear;

@@ -62,6 +62,8 @@ public:
     const std::string& path() const;
     // The pixel at (x, y), rows from the top; clear outside the image.
     Color GetPixel(int x, int y) const;
+    // The same shape in plain white (alpha kept), made once: for flashes that brighten towards white.
+    Texture Silhouette() const;
     // Bilinear filtering when drawn scaled (the default); off for pixel art.
     void SetFiltering(bool linear);
 

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace render_detail {
+int RenderComponentsAnchor();
+}
+
 namespace {
 
 struct Registry {
@@ -109,6 +113,7 @@ RenderSystem::RenderSystem(const RenderConfig& config)
     : window_(std::make_unique<Window>(config)), screenshotPath_(config.screenshotPath) {
     R().current = this;
     ReloadSortingLayers();
+    (void)render_detail::RenderComponentsAnchor();
 }
 
 RenderSystem::~RenderSystem() {

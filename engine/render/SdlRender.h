@@ -15,6 +15,7 @@ struct Texture::Data {
     int gpuGeneration = -1;  // renderer generation the GPU copy belongs to
     std::string path;
     bool linear = true;
+    std::shared_ptr<Data> silhouette;
     ~Data();
 };
 

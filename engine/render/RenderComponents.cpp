@@ -1,0 +1,17 @@
+// Type names of the drawing components for templates and scenes. They are registered in one file that
+// the render system references, so that a static link keeps them even when no code names the types.
+
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Camera, "Camera");
+ENGINE_REGISTER_COMPONENT(SpriteRenderer, "SpriteRenderer");
+
+namespace render_detail {
+int RenderComponentsAnchor() { return 0; }
+}  // namespace render_detail
+
+}  // namespace engine
