@@ -21,8 +21,8 @@ const BallLook kLooks[] = {
     {6, "pearl", 0xF3ECEF, ""},        {7, "special", 0x4B4766, ""},
 };
 
-// One surface: longitude runs along x (wraps), latitude along y. Two symbols per turn so that one is
-// always near the front of the visible half.
+// One surface: longitude runs along x (wraps), latitude along y. Four symbols per turn, so that one is
+// always well inside the visible half however far the marble has rolled.
 void DrawSurface(Image& img, const BallLook& look, uint64_t seed) {
     cairo_t* cr = img.cr();
     const Rgb body = Hex(look.body);
@@ -80,27 +80,27 @@ void DrawSurface(Image& img, const BallLook& look, uint64_t seed) {
         return;
     }
 
-    // Two soft meridian bands so the roll is visible between symbols.
+    // Soft meridian bands between the symbols so the roll shows.
     const Rgb band = Lighter(body, 0.22);
-    for (double bx : {0.0, W / 2}) {
+    for (double bx : {W / 8, 3 * W / 8, 5 * W / 8, 7 * W / 8}) {
         wrapped([&](double dx) {
-            cairo_pattern_t* g = cairo_pattern_create_linear(bx + dx - 14, 0, bx + dx + 14, 0);
+            cairo_pattern_t* g = cairo_pattern_create_linear(bx + dx - 10, 0, bx + dx + 10, 0);
             AddStop(g, 0.0, band, 0.0);
-            AddStop(g, 0.5, band, 0.55);
+            AddStop(g, 0.5, band, 0.45);
             AddStop(g, 1.0, band, 0.0);
-            cairo_rectangle(cr, bx + dx - 14, 0, 28, H);
+            cairo_rectangle(cr, bx + dx - 10, 0, 20, H);
             cairo_set_source(cr, g);
             cairo_fill(cr);
             cairo_pattern_destroy(g);
         });
     }
-    // Symbols at the quarter turns, and small dots on the upper and lower latitudes between them.
+    // Symbols at every quarter turn, and small dots on the upper and lower latitudes between them.
     const Rgb mark = Lighter(body, 0.55);
     const Rgb markEdge = Darker(body, 0.25);
-    for (double sx : {W / 4, 3 * W / 4}) {
+    for (double sx : {0.0, W / 4, W / 2, 3 * W / 4}) {
         wrapped([&](double dx) {
             cairo_save(cr);
-            SymbolPath(cr, look.symbol, sx + dx, H / 2, 34);
+            SymbolPath(cr, look.symbol, sx + dx, H / 2, 31);
             SetColour(cr, markEdge, 0.35);
             cairo_set_line_width(cr, 3.0);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

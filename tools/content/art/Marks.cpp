@@ -530,34 +530,55 @@ void Frozen(cairo_t* cr, int layer) {
 }
 
 void Gummy(cairo_t* cr) {
-    // A wobbly jelly coat with bubbles.
+    // A clear, wobbly jelly coat: mostly highlights and a rim, so the marble's colour still reads.
     cairo_save(cr);
-    cairo_new_path(cr);
-    for (int i = 0; i <= 72; ++i) {
-        double a = i * 2 * kPi / 72, r = kR + 1 + 2.2 * std::sin(a * 5) + 1.2 * std::sin(a * 3 + 1);
-        cairo_line_to(cr, kC + r * std::cos(a), kC + r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    auto wobble = [&](double grow) {
+        cairo_new_path(cr);
+        for (int i = 0; i <= 72; ++i) {
+            double a = i * 2 * kPi / 72, r = kR + grow + 2.2 * std::sin(a * 5) + 1.2 * std::sin(a * 3 + 1);
+            cairo_line_to(cr, kC + r * std::cos(a), kC + r * std::sin(a));
+        }
+        cairo_close_path(cr);
+    };
+    wobble(1);
     cairo_pattern_t* p = cairo_pattern_create_radial(kC - 15, kC - 18, 5, kC, kC, kR + 4);
-    AddStop(p, 0, Hex(0xE9FFB8), 0.35);
-    AddStop(p, 0.8, Hex(0x9BEB4A), 0.45);
-    AddStop(p, 1, Hex(0x5DB81E), 0.75);
+    AddStop(p, 0, Hex(0xFFFFFF), 0.30);
+    AddStop(p, 0.65, Hex(0xFFE4F4), 0.12);
+    AddStop(p, 0.9, Hex(0xFFB8E0), 0.45);
+    AddStop(p, 1, Hex(0xF080C0), 0.85);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x4E9E14), 0.7);
-    cairo_set_line_width(cr, 2.5);
+    SetColour(cr, Hex(0xFFFFFF), 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    wobble(-5);
+    SetColour(cr, Hex(0xE060A8), 0.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     Rng rng(12);
     for (int i = 0; i < 7; ++i) {
-        double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(14, 46), r = rng.Uniform(3, 7);
-        cairo_arc(cr, kC + d * std::cos(a), kC + d * std::sin(a), r, 0, 2 * kPi);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(14, 44), r = rng.Uniform(3, 6.5);
+        double x = kC + d * std::cos(a), y = kC + d * std::sin(a);
+        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     }
+    // Wet glints.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, kC, kC, kR - 9, kPi * 1.05, kPi * 1.45);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, kC, kC, kR - 9, kPi * 0.15, kPi * 0.3);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
     cairo_restore(cr);
-    GlossEllipse(cr, kC, kC, kR, 0.8);
 }
 
 void Honey(cairo_t* cr) {
