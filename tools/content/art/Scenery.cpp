@@ -436,6 +436,7 @@ void MakeScenery(const Output& out, nlohmann::ordered_json& table) {
         HoleLip(lip.cr(), 256);
         table["hole"] = {{"sprite", out.Save(img, dir + "hole")},
                          {"lip", out.Save(lip, dir + "hole_lip")},
+                         {"pixelsPerUnit", 200},
                          {"note", "the hole is grey and takes the background's colour as tint; the lip is drawn over it"}};
     }
     // Corner decorations, named by the corner their pivot selects.
