@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     auto renderSystem = RenderSystem::CreateFromSettings();
     if (!renderSystem->ok()) Log::Error("no renderer: nothing will be drawn");
     Engine::AddSystem(renderSystem);
+    Engine::AddSystem(AudioSystem::Create(options->headless));
 
     std::string first = options->scene.empty() ? Settings::GetString("app.firstScene", "SceneLoadGame") : options->scene;
     if (!SceneManager::LoadSceneNow(first)) {
