@@ -9,8 +9,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Animation, "Animation");
-
 void Animation::EnsureLoaded() {
     if (loaded_ || (clip.empty() && clips.empty())) return;
     loaded_ = true;
@@ -131,6 +129,13 @@ void Animation::Sample() {
         if (s->bound.clip() != s->clip) s->bound = BoundClip(s->clip, gameObject());
         s->bound.Sample(s->clip->LocalTime(s->time));
     }
+}
+
+void Animation::SampleAt(const std::string& name, float time) {
+    AnimationState* s = GetState(name);
+    if (!s || !s->clip) return;
+    if (s->bound.clip() != s->clip) s->bound = BoundClip(s->clip, gameObject());
+    s->bound.Sample(time);
 }
 
 void Animation::Step(float deltaTime) {

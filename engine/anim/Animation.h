@@ -76,6 +76,8 @@ public:
 
     // Writes the pose of every playing state at its current time, without advancing.
     void Sample();
+    // Writes the named clip's pose at clip time `time`, playing or not (a clip driven by another clip).
+    void SampleAt(const std::string& name, float time);
     // Advances the playing states by deltaTime seconds (before their speed).
     void Step(float deltaTime);
 

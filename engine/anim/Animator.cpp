@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -10,7 +11,11 @@
 
 namespace engine {
 
-ENGINE_REGISTER_COMPONENT(Animator, "Animator");
+bool detail::RegisterAnimationComponents() {
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<Animation>("Animation");
+    return true;
+}
 
 void Animator::EnsureLoaded() const {
     if (loaded_) return;

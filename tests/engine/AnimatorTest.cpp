@@ -307,4 +307,15 @@ TEST_F(AnimatorFixture, AnimationFromTemplatePlaysItsDefaultClip) {
     EXPECT_FALSE(anim->isPlaying());
 }
 
+TEST_F(AnimatorFixture, AnimationSamplesAClipAtAGivenTime) {
+    go = GameObject::Create("Sheet");
+    probe = go->AddComponent<AnimEventProbe>();
+    auto* anim = go->AddComponent<Animation>();
+    anim->AddClip(AnimationClip::Load("Animations/Fade"), "Fade");
+    anim->SampleAt("Fade", 0.3f);
+    EXPECT_NEAR(probe->alpha, 0.3f, 1e-5f);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_TRUE(probe->calls.empty());  // sampling fires no events
+}
+
 }  // namespace
