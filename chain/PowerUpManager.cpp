@@ -1,0 +1,15 @@
+#include "chain/PowerUpManager.h"
+
+#include "chain/WLevelServices.h"
+
+void PowerUpManager::DeactivatePowerUp() {
+    if (auto* p = WLevelServices::PowerUps()) p->DeactivatePowerUp();
+}
+
+void PowerUpManager::PlayPowerupFX(PowerUpType type) {
+    if (auto* p = WLevelServices::PowerUps()) p->PlayPowerupFX(type);
+}
+
+void PowerUpManager::CheckPowerUps() {
+    if (auto* p = WLevelServices::PowerUps()) p->CheckPowerUps();
+}

@@ -1,0 +1,304 @@
+#include "chain/WChain.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "chain/GameData.h"
+#include "chain/GameFlowManager.h"
+#include "chain/PowerUpManager.h"
+#include "chain/WBall.h"
+#include "chain/WChainOfChains.h"
+#include "chain/WLevelPath.h"
+#include "chain/WLevelServices.h"
+#include "chain/WMain.h"
+#include "engine/core/Log.h"
+#include "level_flow/WEndLevel.h"
+
+using Tansy::GameLogic::GameFlowManager;
+
+namespace {
+struct Programme {
+    bool before = false;
+    WChain::UpdateDelegate fn = nullptr;
+};
+
+std::map<std::string, Programme>& Programmes() {
+    static std::map<std::string, Programme> table{
+        {"SetSlowDownBEGINNINGUpdateBefore", {true, &WChain::SetSlowDownBEGINNINGUpdateBefore}},
+        {"SetSlowDownBEGINNINGUpdateAfter", {false, &WChain::SetSlowDownBEGINNINGUpdateAfter}},
+        {"SetComboBackwardUpdateBefore", {true, &WChain::SetComboBackwardUpdateBefore}},
+        {"SetComboBackwardUpdateAfter", {false, &WChain::SetComboBackwardUpdateAfter}},
+        {"SetSetBackwardAfterNoCOMBONewUpdateBefore", {true, &WChain::SetSetBackwardAfterNoCOMBONewUpdateBefore}},
+        {"SetSetBackwardAfterNoCOMBONewUpdateAfter", {false, &WChain::SetSetBackwardAfterNoCOMBONewUpdateAfter}},
+    };
+    return table;
+}
+
+std::string NameOf(WChain::UpdateDelegate d) {
+    for (auto& [name, p] : Programmes())
+        if (p.fn == d) return name;
+    return {};
+}
+}  // namespace
+
+WChain::WChain(const std::shared_ptr<WChainOfChains>& chainOfChains) : myChainOfChains(chainOfChains) {
+    if (chainOfChains) myLevelPath_ = chainOfChains->myLevelPath;
+}
+
+WChain::WChain(const std::shared_ptr<WChainOfChains>& chainOfChains, WChain& otherChain,
+               const std::shared_ptr<WChain>& lastAddedChain)
+    : WChain(chainOfChains) {
+    SetChainSpeed(otherChain.chainSpeed());
+    causeOfMovement = otherChain.causeOfMovement;
+    MaxSpeed = otherChain.MaxSpeed;
+    goalSpeed = otherChain.goalSpeed;
+    decrease = otherChain.decrease;
+    insertingRight = otherChain.insertingRight;
+    collidedChainLeft = lastAddedChain;
+    chainToComboWith = lastAddedChain;
+    SetUpdateBeforeDelegate(otherChain.updateBeforeDelegateName);
+    SetUpdateAfterDelegate(otherChain.updateAfterDelegateName);
+}
+
+void WChain::AddFirst(const NodePtr& node) {
+    WLinkedList::AddFirst(node);
+    if (WBall* b = node->Value.Get()) b->myChain = shared_from_this();
+}
+
+void WChain::AddLast(const NodePtr& node) {
+    WLinkedList::AddLast(node);
+    if (WBall* b = node->Value.Get()) b->myChain = shared_from_this();
+}
+
+void WChain::SetPathCache(WLevelPath* path) { myLevelPath_ = path; }
+
+WBall* WChain::FirstBall() const { return FirstRaw() ? FirstRaw()->Value.Get() : nullptr; }
+WBall* WChain::LastBall() const { return LastRaw() ? LastRaw()->Value.Get() : nullptr; }
+
+bool WChain::IsFrontMost() const {
+    auto coc = myChainOfChains.lock();
+    return coc && coc->FrontChain() == this;
+}
+
+int WChain::chainSpeed() {
+    if (_chainSpeed == 0) {
+        // Stopped chains restart forward while the end-game balls enter, and the front chain runs
+        // backward during a rewind.
+        if (WEndLevel::EndGameBallsEntering()) {
+            lastNonZeroState = std::abs(lastNonZeroState);
+            _chainSpeed = lastNonZeroState;
+        } else if (PowerUpManager::isInRewindActive && IsFrontMost()) {
+            lastNonZeroState = -std::abs(lastNonZeroState);
+            _chainSpeed = lastNonZeroState;
+        }
+    }
+    return _chainSpeed;
+}
+
+void WChain::SetChainSpeed(int value) {
+    _chainSpeed = value;
+    if (value != 0) lastNonZeroState = value;
+}
+
+void WChain::SetSpeedForward(int setSpeed) {
+    if (!WEndLevel::isEndGameBallsEntering) SetChainSpeed(setSpeed);
+    causeOfMovement = FORWARD;
+    RemoveAllDelegates();
+}
+
+void WChain::SetSpeedSlow() {
+    SetChainSpeed(WMain::SlowSpeed);
+    causeOfMovement = SLOW;
+    RemoveAllDelegates();
+}
+
+void WChain::SetSpeedBackward(int setSpeed) {
+    SetChainSpeed(setSpeed);
+    causeOfMovement = BACKWARD;
+    RemoveAllDelegates();
+}
+
+void WChain::SetStop() {
+    _chainSpeed = 0;  // not through the setter: the last non-zero speed is kept for a restart
+    causeOfMovement = NOMOVEMENT;
+    RemoveAllDelegates();
+}
+
+void WChain::RemoveAllDelegates() {
+    myFixedUpdateBefore = nullptr;
+    myFixedUpdateAfter = nullptr;
+    updateBeforeDelegateName.clear();
+    updateAfterDelegateName.clear();
+}
+
+void WChain::SetFixedUpdateBeforeDelegate(UpdateDelegate d) {
+    myFixedUpdateBefore = d;
+    updateBeforeDelegateName = NameOf(d);
+}
+
+void WChain::SetFixedUpdateAfterDelegate(UpdateDelegate d) {
+    myFixedUpdateAfter = d;
+    updateAfterDelegateName = NameOf(d);
+}
+
+void WChain::SetUpdateBeforeDelegate(const std::string& name) {
+    if (name.empty()) {
+        updateBeforeDelegateName.clear();
+        return;
+    }
+    SetDelegate(name);
+}
+
+void WChain::SetUpdateAfterDelegate(const std::string& name) {
+    if (name.empty()) {
+        updateAfterDelegateName.clear();
+        return;
+    }
+    SetDelegate(name);
+}
+
+void WChain::SetDelegate(const std::string& name) {
+    auto it = Programmes().find(name);
+    if (it == Programmes().end()) {
+        engine::Log::Debug("WChain default ne treba da se desi");
+        return;
+    }
+    if (it->second.before)
+        SetFixedUpdateBeforeDelegate(it->second.fn);
+    else
+        SetFixedUpdateAfterDelegate(it->second.fn);
+}
+
+void WChain::RegisterProgramme(const std::string& name, bool before, UpdateDelegate fn) {
+    Programmes()[name] = {before, fn};
+}
+
+void WChain::MyFixedUpdateBefore() {
+    if (myFixedUpdateBefore) myFixedUpdateBefore(*this);
+}
+
+void WChain::MyFixedUpdateAfter() {
+    if (myFixedUpdateAfter) myFixedUpdateAfter(*this);
+}
+
+std::string WChain::CauseOfMovementToString(int cause) {
+    if (cause == 0) return " NOMOVEMENT";
+    static const std::pair<int, const char*> order[] = {
+        {FORWARD, " FORWARD"},         {BACKWARD, " BACKWARD"},         {COMBOBACKWARD, " COMBOBACKWARD"},
+        {BALLINSERTING, " BALLINSERTING"}, {BALLINSERTED, " BALLINSERTED"}, {FORDESTROYING, " FORDESTROYING"},
+        {SLOW, " SLOW"},               {BACKAFTERNOCOMBO, " BACKAFTERNOCOMBO"}};
+    std::string out;
+    for (auto& [flag, text] : order)
+        if (cause & flag) out += text;
+    return out;
+}
+
+// ---- opening roll-in ----
+
+void WChain::SetSlowDownBEGINNING(int startSpeed, int goal) {
+    causeOfMovement = FORWARD;
+    SetChainSpeed(startSpeed);
+    goalSpeed = goal;
+    SetFixedUpdateBeforeDelegate(&SetSlowDownBEGINNINGUpdateBefore);
+    SetFixedUpdateAfterDelegate(&SetSlowDownBEGINNINGUpdateAfter);
+}
+
+void WChain::SetSlowDownBEGINNINGUpdateBefore(WChain& c) {
+    WMain* main = WMain::Instance();
+    const auto& level = Tansy::Data::GameData::CurrentLevel;
+    const int opening = level ? level->numberOfBallOnStartInit : 0;
+    if (main && main->ballsCreated < opening) return;
+    int speed = c.chainSpeed() - dcrs;
+    if (speed <= c.goalSpeed) speed = c.goalSpeed;
+    c.SetChainSpeed(speed);
+}
+
+void WChain::SetSlowDownBEGINNINGUpdateAfter(WChain& c) {
+    if (c.chainSpeed() != c.goalSpeed) return;
+    if (auto* hud = WLevelServices::Hud()) hud->SetBoosterButtonsInteractable(true);
+    ballsEntered = true;
+    if (auto* main = WMain::Instance()) main->IsStartSlowDownOn = false;
+    c.RemoveAllDelegates();
+    // Raised by the first chain of every path as it ends its roll-in, so once per path.
+    OnBallsEntered.Invoke();
+}
+
+// ---- combo pull-back ----
+
+void WChain::SetComboBackward(int dec, const std::shared_ptr<WChain>& comboWith) {
+    decrease = dec;
+    chainToComboWith = comboWith;
+    causeOfMovement = COMBOBACKWARD;
+    _chainSpeed = 0;
+    SetFixedUpdateBeforeDelegate(&SetComboBackwardUpdateBefore);
+    SetFixedUpdateAfterDelegate(&SetComboBackwardUpdateAfter);
+}
+
+void WChain::SetComboBackwardUpdateBefore(WChain& c) {
+    WChain* other = c.chainToComboWith.get();
+    if (!other || c.Count() == 0 || other->Count() == 0) {
+        c.SetStop();
+        c.decrease = -1;
+        return;
+    }
+    constexpr int B = 640;
+    const int R = c.FirstBall()->positionInPath;
+    const int v = c.chainSpeed();
+    const int F = other->LastBall()->positionInPath;
+    const int w = other->chainSpeed();
+    const int g = (R + v - c.decrease) - (F + w);
+    if (g >= B) {
+        int speed = v - c.decrease;
+        if (speed < WMain::ComboBackwardMinSpeed) speed = WMain::ComboBackwardMinSpeed;
+        c.SetChainSpeed(speed);
+        c.MaxSpeed = speed;
+    } else {
+        // Land exactly one ball length ahead of the neighbour's front ball after this tick's move.
+        c.SetChainSpeed(F + w + B - R);
+        c.decrease = -1;
+    }
+}
+
+void WChain::SetComboBackwardUpdateAfter(WChain& c) {
+    if (c.decrease < 0) c.SetStop();
+}
+
+// ---- recoil ----
+
+void WChain::SetSetBackwardAfterNoCOMBO(int minSpead, int goal) {
+    causeOfMovement = BACKAFTERNOCOMBO;
+    decrease = WMain::NoComboIncrease;
+    SetChainSpeed(minSpead < -140 ? -140 : minSpead);
+    goalSpeed = goal;
+    SetFixedUpdateBeforeDelegate(&SetSetBackwardAfterNoCOMBONewUpdateBefore);
+    SetFixedUpdateAfterDelegate(&SetSetBackwardAfterNoCOMBONewUpdateAfter);
+}
+
+void WChain::SetSetBackwardAfterNoCOMBONewUpdateBefore(WChain& c) {
+    int speed = c.chainSpeed() + c.decrease;
+    if (speed > c.goalSpeed) speed = c.goalSpeed;
+    c.SetChainSpeed(speed);
+}
+
+void WChain::SetSetBackwardAfterNoCOMBONewUpdateAfter(WChain& c) {
+    if (c.chainSpeed() != c.goalSpeed) return;
+    switch (GameFlowManager::GF()) {
+        case GameFlowManager::GameFlow::STANDING: c.SetStop(); break;
+        case GameFlowManager::GameFlow::FORWARD: {
+            WMain* main = WMain::Instance();
+            c.SetSpeedForward(main ? main->GetForwardSpeed() : WMain::ForwardSpeed);
+            break;
+        }
+        case GameFlowManager::GameFlow::BACKWARD:
+            c.SetChainSpeed(WMain::BackwardSpeed);
+            c.causeOfMovement = BACKWARD;
+            break;
+        case GameFlowManager::GameFlow::SLOW: c.SetSpeedSlow(); break;
+    }
+    c.RemoveAllDelegates();
+}
+
+void WChain::ResetStatics() {
+    lastNonZeroState = 10;
+    ballsEntered = false;
+}
