@@ -1,0 +1,183 @@
+#include "ChainFixture.h"
+
+using namespace chaintest;
+
+namespace {
+
+TEST(ChainList, NodesStayReadableAndReinsertable) {
+    WLinkedList<int> list;
+    auto a = list.AddLast(1);
+    list.AddLast(2);
+    list.AddFirst(0);
+    list.AddAfter(a, 5);
+    EXPECT_EQ(list.ToArray(), (std::vector<int>{0, 1, 5, 2}));
+    auto removed = list.RemoveFirst();
+    EXPECT_EQ(removed->Value, 0);
+    EXPECT_EQ(removed->List(), nullptr);
+    list.AddLast(removed);
+    EXPECT_EQ(list.ToArray(), (std::vector<int>{1, 5, 2, 0}));
+    EXPECT_TRUE(list.Remove(5));
+    EXPECT_FALSE(list.Remove(5));
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Find(2)->Previous()->Value, 1);
+    EXPECT_EQ(list.RemoveLast()->Value, 0);
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.First(), nullptr);
+    EXPECT_EQ(a->Next(), nullptr);  // a cleared node keeps no neighbours
+}
+
+TEST(ChainList, CauseNames) {
+    EXPECT_EQ(WChain::CauseOfMovementToString(0), " NOMOVEMENT");
+    EXPECT_EQ(WChain::CauseOfMovementToString(41), " FORWARD COMBOBACKWARD BALLINSERTING");
+}
+
+class ChainOnPath : public ChainFixture {
+protected:
+    void SetUp() override {
+        ChainFixture::SetUp();
+        Build({20000});
+        main->StartLevel();
+    }
+    WChainOfChains& coc() { return *paths[0]->chainOfAllBalls; }
+};
+
+TEST_F(ChainOnPath, AddingBallsMakesOneChainOnlyWhenThereIsNone) {
+    WBall* a = WBallPool::InstancePath().Remove();
+    WBall* b = WBallPool::InstancePath().Remove();
+    coc().AddFirst(a);
+    coc().AddFirst(b);
+    ASSERT_EQ(coc().Count(), 1);
+    EXPECT_EQ(coc().RearChain()->FirstBall(), b);
+    EXPECT_EQ(a->myChain.get(), coc().RearChain());
+    EXPECT_EQ(a->MyPath(), paths[0]);
+}
+
+TEST_F(ChainOnPath, CountOfBallsIgnoresChainsFromTheFirstOneAtTheHole) {
+    AddChain(*paths[0], 1000, {WBallType::red, WBallType::red});
+    AddChain(*paths[0], 19999, {WBallType::blue});
+    AddChain(*paths[0], 5000, {WBallType::green});  // after the hole chain: not counted either
+    EXPECT_EQ(coc().CountOfBalls(), 2);
+}
+
+TEST_F(ChainOnPath, SplitsAtTheEnds) {
+    auto chain = AddChain(*paths[0], 0, {WBallType::red, WBallType::blue, WBallType::green});
+    coc().SplitRightAfter(*chain, chain->LastBall());
+    EXPECT_EQ(coc().newChainRight->Count(), 0);
+    WBall* rear = chain->FirstBall();
+    coc().SplitRightBefore(*chain, rear);
+    EXPECT_EQ(chain->Count(), 0);
+    EXPECT_EQ(coc().newChainRight->Count(), 3);
+    EXPECT_EQ(coc().newChainRight->FirstBall(), rear);
+}
+
+TEST_F(ChainOnPath, JoiningMovesBallsAndReportsTheChange) {
+    auto rear = AddChain(*paths[0], 0, {WBallType::red});
+    AddChain(*paths[0], 3000, {WBallType::blue, WBallType::green});
+    coc().CombineWithNext(coc().First());
+    EXPECT_EQ(rear->Count(), 3);
+    EXPECT_EQ(rear->LastBall()->type, WBallType::green);
+    EXPECT_EQ(rear->LastBall()->myChain, rear);
+    EXPECT_TRUE(WRechainer::isSomethingDestroyed);
+}
+
+TEST_F(ChainOnPath, MovingKeepsOneBallLengthBetweenBalls) {
+    auto chain = AddChain(*paths[0], 2000, {WBallType::red, WBallType::blue, WBallType::green, WBallType::red});
+    chain->FirstRaw()->NextRaw()->Value->positionInPath = 9999;  // whatever they were before
+    chain->SetSpeedForward(30);
+    coc().MoveAllBalls();
+    EXPECT_EQ(Steps(*chain), (std::vector<int>{2030, 2670, 3310, 3950}));
+}
+
+TEST_F(ChainOnPath, StoppingKeepsTheLastSpeedForTheEndGameRestart) {
+    auto chain = AddChain(*paths[0], 0, {WBallType::red});
+    chain->SetSpeedBackward(-45);
+    chain->SetStop();
+    EXPECT_EQ(WChain::lastNonZeroState, -45);
+    WEndLevel::endGame = true;
+    WEndLevel::isEndGameBallsEntering = true;
+    EXPECT_EQ(chain->chainSpeed(), 45);
+}
+
+TEST_F(ChainOnPath, ContinuingChainRebindsItsProgrammesByName) {
+    auto chain = AddChain(*paths[0], 0, {WBallType::red});
+    chain->SetSetBackwardAfterNoCOMBO(-100, 30);
+    auto copy = std::make_shared<WChain>(paths[0]->chainOfAllBalls, *chain, nullptr);
+    EXPECT_EQ(copy->updateBeforeDelegateName, "SetSetBackwardAfterNoCOMBONewUpdateBefore");
+    EXPECT_EQ(copy->chainSpeed(), -100);
+    copy->MyFixedUpdateBefore();
+    EXPECT_EQ(copy->chainSpeed(), -80);  // the programme acts on the copy
+    EXPECT_EQ(chain->chainSpeed(), -100);
+}
+
+TEST_F(ChainOnPath, OpeningRollInWaitsForTheOpeningBallsThenSlowsByTenPerTick) {
+    int entered = 0;
+    auto c = WChain::OnBallsEntered.Connect([&] { ++entered; });
+    Tansy::LevelInit::PathLoader::OnPathLoaded.Invoke();
+    WChain* chain = coc().RearChain();
+    EXPECT_EQ(chain->chainSpeed(), WMain::StartGameSpeed);  // 450
+    // The slow-down waits until the ten opening balls have been created, then takes 10 per tick.
+    int previous = chain->chainSpeed(), descending = 0;
+    for (int t = 0; t < 200 && !WChain::ballsEntered; ++t) {
+        const int createdBefore = main->ballsCreated;
+        main->Tick();
+        const int speed = coc().RearChain()->chainSpeed();
+        if (createdBefore < level->numberOfBallOnStartInit) {
+            EXPECT_EQ(speed, 450) << t;
+        } else {
+            EXPECT_EQ(speed, std::max(previous - 10, WMain::ForwardSpeed)) << t;
+            ++descending;
+        }
+        previous = speed;
+    }
+    EXPECT_EQ(previous, WMain::ForwardSpeed);
+    EXPECT_EQ(descending, (450 - 30) / 10);
+    EXPECT_EQ(entered, 1);
+    EXPECT_FALSE(main->IsStartSlowDownOn);
+    EXPECT_EQ(hud.boosterButtonsOn, 1);
+    Ticks(5);
+    EXPECT_EQ(entered, 1);
+    // Balls entered and moved keep their ball length apart.
+    auto steps = Steps(*coc().RearChain());
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], 640);
+}
+
+TEST_F(ChainOnPath, PullBackAcceleratesToItsFloorAndLandsExactly) {
+    auto rear = AddChain(*paths[0], 0, {WBallType::red});  // front ball at 0
+    auto pulled = AddChain(*paths[0], 12000, {WBallType::red, WBallType::blue});
+    rear->SetStop();
+    pulled->SetComboBackward(20, rear);
+    int lastSpeed = 0, landingTicks = 0;
+    std::vector<int> speeds;
+    for (int t = 0; t < 200 && pulled->decrease >= 0; ++t) {
+        lastSpeed = pulled->MaxSpeed;
+        pulled->MyFixedUpdateBefore();
+        speeds.push_back(pulled->chainSpeed());
+        coc().MoveAllBalls();
+        pulled->MyFixedUpdateAfter();
+        ++landingTicks;
+    }
+    EXPECT_EQ(pulled->FirstBall()->positionInPath, 640);
+    EXPECT_EQ(pulled->causeOfMovement, WChain::NOMOVEMENT);
+    EXPECT_EQ(*std::min_element(speeds.begin(), speeds.end() - 1), WMain::ComboBackwardMinSpeed);
+    EXPECT_EQ(pulled->MaxSpeed, lastSpeed);  // the speed before the closing tick
+}
+
+TEST_F(ChainOnPath, RecoilStartsNoFasterThanItsFloorAndClimbsToItsGoal) {
+    auto chain = AddChain(*paths[0], 5000, {WBallType::red});
+    chain->SetSetBackwardAfterNoCOMBO(-275, 30);
+    EXPECT_EQ(chain->chainSpeed(), -140);
+    chain->SetSetBackwardAfterNoCOMBO(0, 30);
+    EXPECT_EQ(chain->chainSpeed(), 0);
+    GameFlowManager::GF(Flow::FORWARD);
+    chain->MyFixedUpdateBefore();
+    EXPECT_EQ(chain->chainSpeed(), 20);
+    chain->MyFixedUpdateAfter();
+    chain->MyFixedUpdateBefore();
+    EXPECT_EQ(chain->chainSpeed(), 30);
+    chain->MyFixedUpdateAfter();
+    EXPECT_EQ(chain->causeOfMovement, WChain::FORWARD);
+    EXPECT_EQ(chain->myFixedUpdateBefore, nullptr);
+}
+
+}  // namespace
