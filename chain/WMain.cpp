@@ -99,9 +99,7 @@ void WMain::SpawnNewBalls() {
 
 void WMain::StartInitialBallRoll() {
     const auto& level = GameData::CurrentLevel;
-    int levelToPlay = level ? level->levelIndex : 0;
-    if (auto* results = WLevelServices::Results()) levelToPlay = results->GetNextLevelToPlay();
-    auto predefined = WGameSettings::predefinedFirstEnteringBalls.find(levelToPlay);
+    auto predefined = WGameSettings::predefinedFirstEnteringBalls.find(GameData::LevelToPlay());
     size_t listsTaken = 0;
     for (WLevelPath* path : LevelPaths()) {
         auto& coc = path->chainOfAllBalls;

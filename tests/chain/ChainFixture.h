@@ -101,6 +101,7 @@ protected:
     FakeHud hud;
     FakePowerUps powerUps;
     FakeResults results;
+    int levelToPlay = 500;
 
     void SetUp() override {
         WMain::ResetLevelStatics();
@@ -116,13 +117,16 @@ protected:
         level->timeForInsertingBalls = 60;
         level->speedOfBallInPath = 30;
         Tansy::Data::GameData::CurrentLevel = level;
+        // A level without predefined first balls unless a test asks for one.
+        Tansy::Data::GameData::nextLevelToPlay = [this] { return levelToPlay; };
     }
 
     void TearDown() override {
         WLevelServices::ClearAll();
         WBallPool::Initialize();
         engine::World::Clear();
-        Tansy::Data::GameData::CurrentLevel.reset();
+        Tansy::Data::GameData::Reset();
+        Tansy::Data::GameData::nextLevelToPlay = nullptr;
         WMain::ResetLevelStatics();
     }
 
