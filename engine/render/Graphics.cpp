@@ -120,9 +120,18 @@ int RendererGeneration() { return S().generation; }
 SDL_Texture* GpuTexture(Texture::Data& data) {
     State& s = S();
     if (!s.renderer || !data.surface) return nullptr;
-    if (data.gpu && data.gpuGeneration == s.generation) return data.gpu;
-    data.gpu = SDL_CreateTextureFromSurface(s.renderer, data.surface);
+    if (data.gpu && data.gpuGeneration == s.generation) {
+        if (data.dirty) {
+            SDL_UpdateTexture(data.gpu, nullptr, data.surface->pixels, data.surface->pitch);
+            data.dirty = false;
+        }
+        return data.gpu;
+    }
+    data.gpu = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.surface->w,
+                                 data.surface->h);
     data.gpuGeneration = s.generation;
+    data.dirty = false;
+    if (data.gpu) SDL_UpdateTexture(data.gpu, nullptr, data.surface->pixels, data.surface->pitch);
     if (!data.gpu) {
         Log::ErrorOnce("texture-upload:" + data.path, "cannot make a texture of \"" + data.path + "\": " + SDL_GetError());
         return nullptr;

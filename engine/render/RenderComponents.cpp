@@ -4,11 +4,13 @@
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera, "Camera");
 ENGINE_REGISTER_COMPONENT(SpriteRenderer, "SpriteRenderer");
+ENGINE_REGISTER_COMPONENT(TextMesh, "TextMesh");
 
 namespace render_detail {
 int RenderComponentsAnchor() { return 0; }

@@ -15,6 +15,7 @@ struct Texture::Data {
     int gpuGeneration = -1;  // renderer generation the GPU copy belongs to
     std::string path;
     bool linear = true;
+    bool dirty = false;  // pixels changed since the GPU copy was made
     std::shared_ptr<Data> silhouette;
     ~Data();
 };
