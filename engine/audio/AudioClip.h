@@ -1,7 +1,7 @@
 #pragma once
 // Sound clips: WAV or OGG files under resources/ loaded by game path ("Audio/SFX/ButtonClick"). Loading
-// reads only the header (length, rate, channels); samples are decoded the first time a real device
-// plays the clip, so headless runs never decode anything.
+// reads only the header (length, rate, channels); short clips are decoded the first time a real device
+// plays them and long ones are streamed, so headless runs never decode anything.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +21,10 @@ public:
     int frequency() const { return frequency_; }
     int channels() const { return channels_; }
     long long samples() const { return frames_; }  // sample frames per channel
+    const std::filesystem::path& file() const { return file_; }
+    // Long clips (music) are streamed from their file instead of being decoded whole.
+    bool streams() const { return length() > kStreamAboveSeconds; }
+    static constexpr float kStreamAboveSeconds = 10.f;
 
     // The clip at a game path, cached; nullptr (logged once) when missing or not a readable sound.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);

@@ -26,6 +26,8 @@ public:
     virtual void SetGain(int voice, float gain) = 0;
     virtual void SetPitch(int voice, float pitch) = 0;
     virtual void SetLoop(int voice, bool loop) = 0;
+    // Once a frame: refills streamed voices.
+    virtual void Update() {}
 };
 
 class NullAudioDevice final : public AudioDevice {

@@ -46,6 +46,7 @@ void AudioSystem::Step(float realSeconds) {
     // A copy: nothing here destroys sources, but a source list that grows mid-loop must not bite.
     std::vector<AudioSource*> sources = AudioSource::All();
     for (AudioSource* s : sources) s->Advance(realSeconds);
+    device_->Update();
 }
 
 void AudioSystem::Shutdown() { Detach(); }

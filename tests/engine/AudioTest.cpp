@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -285,6 +288,48 @@ TEST_F(AudioFixture, TemplateSourcesPlayOnAwakeAndStopWhenDisabled) {
         "fields": {"clip": "Audio/SFX/Nope"}}]})"),
                                             "test", nullptr, &error));
     EXPECT_NE(error.find("Audio/SFX/Nope"), std::string::npos) << error;
+}
+
+// The OpenAL path end to end on OpenAL Soft's null backend (no sound card needed): short clips from
+// shared buffers, long ones streamed and looped, with pause, resume and stop on the way.
+TEST_F(AudioFixture, OpenAlDevicePlaysAndStreamsWithoutErrors) {
+    ::setenv("ALSOFT_DRIVERS", "null", 1);
+    std::string why;
+    auto device = OpenOpenAlDevice(&why);
+    ::unsetenv("ALSOFT_DRIVERS");
+    if (!device) GTEST_SKIP() << why;
+    std::vector<int16_t> tone(8000 * 11);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = static_cast<int16_t>((i % 80) * 400 - 16000);
+    WriteWav(root_ / "Audio/Music/Long.wav", 8000, 1, tone);
+
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](LogLevel level, std::string_view m) {
+        if (level >= LogLevel::Warning) errors.emplace_back(m);
+    });
+    UseDevice(std::move(device));
+    AudioSource* music = MakeSource(true);
+    music->clip = AudioClip::Load("Audio/Music/Long");
+    ASSERT_TRUE(music->clip && music->clip->streams());
+    AudioSource* click = MakeSource(false);
+    AudioSource* click2 = MakeSource(false);
+    EXPECT_FALSE(click->clip->streams());
+    music->Play();
+    click->Play();
+    click2->Play();
+    music->SetTime(10.8f);  // near the end: the stream wraps to the start of the file
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the mixer drains real buffers
+        Frame(0.04);
+        if (i == 16) music->Pause();
+        if (i == 18) music->UnPause();
+    }
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(click->isPlaying());
+    music->Stop();
+    Destroy(music->gameObject());
+    Frame(0.02);
+    Log::RemoveSink(sink);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // Every sound that ships loads and decodes.
