@@ -10,15 +10,14 @@
 namespace engine {
 
 void Animation::EnsureLoaded() {
-    if (loaded_ || (clip.empty() && clips.empty())) return;
+    if (loaded_ || (!clip && clips.empty())) return;
     loaded_ = true;
-    if (!clip.empty())
-        if (auto c = AnimationClip::Load(clip)) {
-            AddClip(c, c->name);
-            defaultName_ = c->name;
-        }
-    for (auto& path : clips)
-        if (auto c = AnimationClip::Load(path); c && !Find(c->name)) AddClip(c, c->name);
+    if (clip) {
+        AddClip(clip, clip->name);
+        defaultName_ = clip->name;
+    }
+    for (auto& c : clips)
+        if (c && !Find(c->name)) AddClip(c, c->name);
 }
 
 void Animation::Awake() { EnsureLoaded(); }

@@ -38,8 +38,8 @@ private:
 
 class Animation : public Component {
 public:
-    std::string clip;                // default clip's game path
-    std::vector<std::string> clips;  // further clips' game paths
+    std::shared_ptr<const AnimationClip> clip;                // the default clip
+    std::vector<std::shared_ptr<const AnimationClip>> clips;  // further clips
     bool playAutomatically = true;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 

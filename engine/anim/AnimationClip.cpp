@@ -162,6 +162,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, const s
         return nullptr;
     }
     if (clip->name.empty()) clip->name = std::filesystem::path(source).filename().string();
+    clip->path = source;
     return clip;
 }
 
@@ -186,6 +187,28 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path
 }
 
 void AnimationClip::ClearCache() { ClipCache().clear(); }
+
+void JsonCodec<std::shared_ptr<const AnimationClip>>::Write(Json& out, const std::shared_ptr<const AnimationClip>& clip) {
+    out = clip ? Json(clip->path) : Json(nullptr);
+}
+
+bool JsonCodec<std::shared_ptr<const AnimationClip>>::Read(const Json& in, std::shared_ptr<const AnimationClip>& clip,
+                                                           ReadContext& ctx) {
+    if (in.is_null() || (in.is_string() && in.get<std::string>().empty())) {
+        clip = nullptr;
+        return true;
+    }
+    if (!in.is_string()) {
+        ctx.Error("expected an animation clip path");
+        return false;
+    }
+    clip = AnimationClip::Load(in.get<std::string>());
+    if (!clip) {
+        ctx.Error("animation clip \"" + in.get<std::string>() + "\" is missing or broken");
+        return false;
+    }
+    return true;
+}
 
 float AnimationClip::LocalTime(double playTime) const {
     const double len = length;

@@ -142,6 +142,7 @@ struct AnimationEvent {
 class AnimationClip {
 public:
     std::string name;  // the file's name unless the file gives one
+    std::string path;  // game path it was loaded from (not part of the file)
     float length = 0;  // seconds; the last key or event time when the file gives none
     WrapMode wrapMode = WrapMode::Once;
     std::vector<FloatTrack> tracks;
@@ -180,6 +181,14 @@ public:
 
     // Sorts keys and events and checks times; fills a missing length. Returns the problems found.
     std::vector<std::string> Prepare();
+};
+
+// A clip field is written as the clip's game path: {"clip": "Animations/PopupShow"}; null or "" for none.
+// A path that names no readable clip is an error, so template checks catch it.
+template <>
+struct JsonCodec<std::shared_ptr<const AnimationClip>> {
+    static void Write(Json& out, const std::shared_ptr<const AnimationClip>& clip);
+    static bool Read(const Json& in, std::shared_ptr<const AnimationClip>& clip, ReadContext& ctx);
 };
 
 }  // namespace engine

@@ -20,16 +20,9 @@ bool detail::RegisterAnimationComponents() {
 void Animator::EnsureLoaded() const {
     if (loaded_) return;
     if (!ctrl_) {
-        if (!controller.empty()) {
-            ctrl_ = AnimatorController::Load(controller);
-        } else if (!clips.empty()) {
-            std::vector<std::shared_ptr<const AnimationClip>> loaded;
-            for (auto& path : clips)
-                if (auto clip = AnimationClip::Load(path)) loaded.push_back(clip);
-            ctrl_ = AnimatorController::FromClips(loaded);
-        } else {
-            return;  // nothing configured yet: fields may still be set by code
-        }
+        if (controller) ctrl_ = controller;
+        else if (!clips.empty()) ctrl_ = AnimatorController::FromClips(clips);
+        else return;  // nothing configured yet: fields may still be set by code
     }
     loaded_ = true;
     params_.clear();
@@ -45,6 +38,7 @@ void Animator::EnsureLoaded() const {
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    controller = c;
     ctrl_ = std::move(c);
     loaded_ = false;
     bound_.clear();

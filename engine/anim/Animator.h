@@ -34,8 +34,8 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
 public:
-    std::string controller;          // game path of a controller file
-    std::vector<std::string> clips;  // used when there is no controller: one state per clip
+    std::shared_ptr<const AnimatorController> controller;  // written as its game path
+    std::vector<std::shared_ptr<const AnimationClip>> clips;  // without a controller: one state per clip
     std::string defaultState;        // overrides the controller's default when set
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -81,7 +81,7 @@ public:
 
     // Advances by deltaTime seconds (before speed): samples the state, fires events, takes transitions.
     void Step(float deltaTime);
-    // Uses this controller instead of the serialised one.
+    // Switches to another controller (its default state on the next update).
     void SetController(std::shared_ptr<const AnimatorController> c);
     const AnimatorController* runtimeController() const;
     // Binds the clips again (after the animated tree changed shape).

@@ -89,6 +89,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         if (error) *error = ctx.AllErrors();
         return nullptr;
     }
+    c->path = source;
     return c;
 }
 
@@ -120,5 +121,29 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
 }
 
 void AnimatorController::ClearCache() { Cache().clear(); }
+
+void JsonCodec<std::shared_ptr<const AnimatorController>>::Write(Json& out,
+                                                                 const std::shared_ptr<const AnimatorController>& c) {
+    out = c && !c->path.empty() ? Json(c->path) : Json(nullptr);
+}
+
+bool JsonCodec<std::shared_ptr<const AnimatorController>>::Read(const Json& in,
+                                                                std::shared_ptr<const AnimatorController>& c,
+                                                                ReadContext& ctx) {
+    if (in.is_null() || (in.is_string() && in.get<std::string>().empty())) {
+        c = nullptr;
+        return true;
+    }
+    if (!in.is_string()) {
+        ctx.Error("expected an animator controller path");
+        return false;
+    }
+    c = AnimatorController::Load(in.get<std::string>());
+    if (!c) {
+        ctx.Error("animator controller \"" + in.get<std::string>() + "\" is missing or broken");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -87,6 +87,7 @@ struct AnimatorState {
 
 class AnimatorController {
 public:
+    std::string path;  // game path it was loaded from (not part of the file)
     std::vector<AnimatorParameter> parameters;
     std::string defaultState;  // the first state when empty
     std::vector<AnimatorState> states;
@@ -115,6 +116,13 @@ public:
     int FindState(const std::string& name) const;
     int DefaultStateIndex() const;
     const AnimatorParameter* FindParameter(const std::string& name) const;
+};
+
+// A controller field is written as its game path; a path naming no valid controller is an error.
+template <>
+struct JsonCodec<std::shared_ptr<const AnimatorController>> {
+    static void Write(Json& out, const std::shared_ptr<const AnimatorController>& c);
+    static bool Read(const Json& in, std::shared_ptr<const AnimatorController>& c, ReadContext& ctx);
 };
 
 }  // namespace engine

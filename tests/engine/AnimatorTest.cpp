@@ -247,6 +247,27 @@ TEST_F(AnimatorFixture, BrokenControllerIsRefusedWithReasons) {
         EXPECT_NE(error.find(why), std::string::npos) << why << " in " << error;
 }
 
+TEST_F(AnimatorFixture, TemplatesNamingMissingClipsOrControllersFail) {
+    struct Case {
+        const char* component;
+        const char* fields;
+        const char* named;
+    } cases[] = {{"Animator", R"({"controller": "Animators/Nope"})", "Animators/Nope"},
+                 {"Animator", R"({"clips": ["Animations/Fade", "Animations/Nope"]})", "Animations/Nope"},
+                 {"Animation", R"({"clip": "Animations/Gone"})", "Animations/Gone"}};
+    for (auto& c : cases) {
+        std::string error;
+        auto json = *ParseJson(std::string(R"({"name": "X", "components": [{"type": ")") + c.component +
+                               R"(", "fields": )" + c.fields + "}]}");
+        EXPECT_FALSE(Templates::InstantiateJson(json, "test", nullptr, &error)) << c.fields;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+    // Written back as the same paths.
+    Animator* a = MakeAnimator(R"({"controller": "Animators/Overlay"})");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(SerializeTree(go).dump().find("\"controller\":\"Animators/Overlay\"") != std::string::npos, true);
+}
+
 // ---- the simple player -------------------------------------------------------------------------------
 
 TEST_F(AnimatorFixture, AnimationPlaysOnceAndStops) {
