@@ -78,8 +78,8 @@ public:
     WBallType insertedBall = WBallType::any;
     engine::Ref<engine::Transform> SceneRoot;
     engine::Ref<engine::GameObject> BallsRoot;
-    // Template of one ball; when it is missing the ball is built in code.
-    std::string ballPrefab = "Prefabs/Balls/Ball";
+    // Template of one ball (a scene setting); without one the ball is built in code.
+    std::string ballPrefab;
     engine::RoutineHandle endLevelBonusCoroutine;
     std::vector<int> coinStep;
     int bonusCoinsPerPartition = 0;
@@ -89,6 +89,13 @@ public:
     std::array<float, 4> bounds{};
     int lastDestroyedBallPositionInPath = 0;
     std::vector<int> lastBalls;
+
+    template <class V>
+    void Fields(V& v) {
+        v("SceneRoot", SceneRoot);
+        v("BallsRoot", BallsRoot);
+        v("ballPrefab", ballPrefab);
+    }
 
     static WMain* Instance();
     bool IsInSpeedUpMode() const { return isInSpeedUpMode; }

@@ -1,6 +1,7 @@
 #include "chain/WQueue.h"
 
 #include "chain/WBall.h"
+#include "chain/WBallSprite.h"
 #include "chain/WGameSettings.h"
 #include "chain/WMain.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,10 @@ WBall* WQueue::InstanitateBall() {
         go = engine::GameObject::Create("Ball", parent);
     }
     WBall* ball = go->GetComponent<WBall>();
-    if (!ball) ball = go->AddComponent<WBall>();
+    if (!ball) {
+        ball = go->AddComponent<WBall>();
+        WBallSprite::BuildBallVisuals(*ball);
+    }
     go->transform()->SetPosition(WGameSettings::positionOfDeadBalls);
     go->transform()->localRotation = 0;
     ball->CaptureDefaultActive();
