@@ -53,6 +53,11 @@ public:
 
     WLevelPath();
 
+    template <class V>
+    void Fields(V& v) {
+        v("hidePathSpeed", hidePathSpeed);
+    }
+
     int StepCount() const { return static_cast<int>(pathCordinatesArray.size()); }
 
     void Awake() override;

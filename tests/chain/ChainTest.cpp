@@ -1,4 +1,5 @@
 #include "ChainFixture.h"
+#include "chain/WChainChecker.h"
 
 using namespace chaintest;
 
@@ -178,6 +179,87 @@ TEST_F(ChainOnPath, RecoilStartsNoFasterThanItsFloorAndClimbsToItsGoal) {
     chain->MyFixedUpdateAfter();
     EXPECT_EQ(chain->causeOfMovement, WChain::FORWARD);
     EXPECT_EQ(chain->myFixedUpdateBefore, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingRules : public IChainRules {
+public:
+    std::vector<WChain*> combos;
+    void CheckComboAndCollision(WChainOfChains&, bool) override {}
+    void DoCombo(WChainOfChains&, WChain& chain, bool afterCOMBO, bool specialCase) override {
+        EXPECT_TRUE(afterCOMBO);
+        EXPECT_FALSE(specialCase);
+        combos.push_back(&chain);
+    }
+    void CheckIfFlyingBallStartedColiding(WChainOfChains&, bool) override {}
+    void CheckIfFlyingBallEndedFitting(WChainOfChains&) override {}
+    void RechainDestroyedBalls() override {}
+    int CalculateBonusGold() override { return 0; }
+    void StartCurveClearBonus() override {}
+};
+
+class ChainCheck : public ChainFixture {
+protected:
+    RecordingRules rules;
+    void SetUp() override {
+        ChainFixture::SetUp();
+        WLevelServices::SetChainRules(&rules);
+        Build({20000});
+        main->StartLevel();
+    }
+};
+
+TEST_F(ChainCheck, OverlappingNeighboursGetTheRunCheckTouchingOnesDoNot) {
+    auto a = AddChain(*paths[0], 0, {WBallType::red});
+    auto b = AddChain(*paths[0], 640, {WBallType::red});   // touching: exactly one ball length on
+    auto c = AddChain(*paths[0], 1000, {WBallType::blue});  // overlaps b
+    WMain::collisionHandled.assign(3, false);
+    WChainChecker::CheckOrder(*paths[0]->chainOfAllBalls, false);
+    EXPECT_EQ(rules.combos, std::vector<WChain*>{b.get()});
+}
+
+TEST_F(ChainCheck, HandledPairsAreSkippedByTheTickButNotByTheRollOut) {
+    AddChain(*paths[0], 0, {WBallType::red});
+    auto front = AddChain(*paths[0], 300, {WBallType::red});
+    WMain::collisionHandled.assign(2, true);
+    WChainChecker::CheckOrder(*paths[0]->chainOfAllBalls, false);
+    EXPECT_TRUE(rules.combos.empty());
+    WChainChecker::CheckOrder(*paths[0]->chainOfAllBalls, true);
+    EXPECT_EQ(rules.combos.size(), 1u);
+}
+
+TEST_F(ChainCheck, AFrontChainTakingAShotIsSkippedUntilTheLevelHasEnded) {
+    AddChain(*paths[0], 0, {WBallType::red});
+    auto front = AddChain(*paths[0], 300, {WBallType::red});
+    front->causeOfMovement = WChain::BALLINSERTING;
+    WMain::collisionHandled.assign(2, false);
+    WChainChecker::CheckOrder(*paths[0]->chainOfAllBalls, false);
+    EXPECT_TRUE(rules.combos.empty());
+    WEndLevel::endGame = true;
+    WChainChecker::CheckOrder(*paths[0]->chainOfAllBalls, false);
+    EXPECT_EQ(rules.combos.size(), 1u);
+}
+
+TEST_F(ChainCheck, APathWithoutChainsStillDecidesTheLevel) {
+    WEndLevel::BallLeftPath = true;
+    WChainChecker::CheckEverything(*paths[0]->chainOfAllBalls);
+    EXPECT_EQ(WEndLevel::endGameCause, WEndLevel::EndGameCause::LOOSE);
+    EXPECT_EQ(results.rewindPopups, 1);
+}
+
+class ChainTwoPaths : public ChainFixture {};
+
+TEST_F(ChainTwoPaths, BallsEnteredIsRaisedOncePerPath) {
+    // Each path's first chain raises it as its own roll-in ends; the listeners expect that.
+    Build({20000, 20000});
+    Start();
+    int entered = 0;
+    auto c = WChain::OnBallsEntered.Connect([&] { ++entered; });
+    Ticks(200);
+    EXPECT_EQ(entered, 2);
 }
 
 }  // namespace
