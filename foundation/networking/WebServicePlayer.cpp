@@ -1,0 +1,74 @@
+#include "foundation/networking/WebServicePlayer.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/networking/WebService.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "foundation/save/SaveSystem.h"
+
+namespace Tansy::Networking {
+
+namespace {
+
+std::string Body(std::initializer_list<std::pair<const char*, std::string>> members) {
+    engine::Json body = engine::Json::object();
+    for (auto& [k, v] : members) body[k] = v;
+    return body.dump();
+}
+
+PlayerStatsData& Player() { return PlayerStatsData::Instance(); }
+
+}  // namespace
+
+void WebServicePlayer::CreateNewPlayer(std::function<void(bool)> onResponseRecieved) {
+    service_.Request(WebService::HttpRequestType::GET, std::string(address) + "/CreateNewPlayer", "",
+                     [cb = std::move(onResponseRecieved)](bool success, const std::string& content) {
+                         // An empty id would leave the player without an account while claiming one.
+                         if (success && content.empty()) {
+                             engine::Log::Error("CreateNewPlayer: the service gave no player id");
+                             success = false;
+                         }
+                         if (success) {
+                             Player().SetUUID(content);
+                             Pellwick::Save::SaveSystem::SaveAll(true);
+                         }
+                         if (cb) cb(success);
+                     },
+                     5.f);
+}
+
+void WebServicePlayer::UpdateFBID() {
+    service_.Request(WebService::HttpRequestType::POST, std::string(address) + "/UpdateFBID",
+                     Body({{"UUID", Player().GetUUID()}, {"fbID", Player().GetFBProfileData().id}}), nullptr, 20.f);
+}
+
+void WebServicePlayer::FetchOnlineProgress(std::function<void(bool, const std::string&)> onResponseRecieved) {
+    service_.Request(WebService::HttpRequestType::POST, std::string(address) + "/GetSyncData",
+                     Body({{"UUID", Player().GetUUID()}, {"className", "PlayerStatsData"}}),
+                     std::move(onResponseRecieved), 20.f);
+}
+
+void WebServicePlayer::CheckIfIDExists(std::function<void(bool, const std::string&)> onResponseRecieved) {
+    service_.Request(WebService::HttpRequestType::POST, std::string(address) + "/CheckIfIDExists",
+                     Body({{"ID", Player().GetFBProfileData().id}, {"idType", "fbID"}}),
+                     std::move(onResponseRecieved), 20.f);
+}
+
+void WebServicePlayer::DeleteUser(const std::string& uuid) {
+    service_.Request(WebService::HttpRequestType::POST, std::string(address) + "/DeleteUser", Body({{"UUID", uuid}}),
+                     nullptr, 20.f);
+}
+
+void WebServicePlayer::KeepLocalData(std::function<void()> onResponseRecieved) {
+    service_.Request(WebService::HttpRequestType::POST, std::string(address) + "/DeleteSaves",
+                     Body({{"UUID", Player().GetUUID()}}),
+                     [cb = std::move(onResponseRecieved)](bool success, const std::string&) {
+                         if (success) Pellwick::Save::SaveSystem::SaveAll(true);
+                         engine::SceneManager::LoadScene("SceneLoadGame");
+                         if (cb) cb();
+                     },
+                     20.f);
+}
+
+}  // namespace Tansy::Networking

@@ -1,0 +1,24 @@
+#pragma once
+// The deferred queue's items with their priorities; kept on the device only.
+
+#include <memory>
+
+#include "foundation/records/PriorityQueue.h"
+#include "foundation/records/Queued.h"
+#include "foundation/save/SaveData.h"
+
+namespace Tansy::QueuerSystem {
+
+class QueuerSave : public Pellwick::Save::SaveData<QueuerSave> {
+public:
+    static constexpr const char* kSaveKey = "Tansy.QueuerSystem.QueuerSave";
+
+    PriorityQueue<std::shared_ptr<Queued>> queuedActions;
+
+    template <class V>
+    void Fields(V& v) {
+        v("queuedActions", queuedActions);
+    }
+};
+
+}  // namespace Tansy::QueuerSystem
