@@ -90,8 +90,10 @@ TEST_F(OnlineCopyTest, SendsOnlyRecordsWithOnlineDataAndNothingWithoutAPlayerId)
     Tansy::NotificationSave::Instance().Save(true);
     SaveSystem::SaveAll(true);
     ASSERT_TRUE(StepUntil([&] { return Requests("/Database.svc/player/Save").size() == 2; }));
-    EXPECT_EQ(SentSaves(0), engine::Json::object());
-    auto all = SentSaves(1);
+    // Two requests in flight may arrive in either order.
+    auto first = SentSaves(0), second = SentSaves(1);
+    auto all = first.empty() ? second : first;
+    EXPECT_EQ(first.empty() ? first : second, engine::Json::object());
     std::vector<std::string> names;
     for (auto it = all.begin(); it != all.end(); ++it) names.push_back(it.key());
     // Store order: the player record joined when the first send looked up the player id.
