@@ -118,7 +118,7 @@ void AnalyticsController::SetUserProperties() {
         {"campaignID", GetCampaignID()},
         {"deviceID", DeviceUniqueIdentifier()},
     };
-    SetUserProperty(props, {});
+    SetUserProperty(props, AllProviders());
 }
 
 void AnalyticsController::LogOfflineUserPropsAndEvents() {

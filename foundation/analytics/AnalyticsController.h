@@ -35,11 +35,10 @@ public:
     }
 
     void Start() override;
-    bool WantsUpdates() const override { return false; }
 
-    void AddEvent(const std::string& eventName) { AddEvent(eventName, EventParameters{}, {}); }
+    void AddEvent(const std::string& eventName) { AddEvent(eventName, EventParameters{}, AllProviders()); }
     void AddEvent(const std::string& eventName, std::vector<EventParameter> eventParameters) {
-        AddEvent(eventName, EventParameters(std::move(eventParameters)), {});
+        AddEvent(eventName, EventParameters(std::move(eventParameters)), AllProviders());
     }
     template <class T>
     void AddEvent(const std::string& eventName, const std::string& eventParameterName, T eventParameterValue) {
@@ -53,9 +52,14 @@ public:
     }
 
     void SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {
-        SetUserProperty(UserProperties{{propertyName, propertyValue}}, {});
+        SetUserProperty(UserProperties{{propertyName, propertyValue}}, AllProviders());
     }
-    void SetUserProperty(const UserProperties& userProps) { SetUserProperty(userProps, {}); }
+    void SetUserProperty(const UserProperties& userProps) { SetUserProperty(userProps, AllProviders()); }
+    // The empty selection: every provider.
+    static const std::vector<AnalyticProvider>& AllProviders() {
+        static const std::vector<AnalyticProvider> all;
+        return all;
+    }
     void SetUserProperty(const UserProperties& userProps, const std::vector<AnalyticProvider>& selected);
     // The standard ten: lives, coins, stars, taskCompleted, sessions, day, installSource, campaignName,
     // campaignID, deviceID.

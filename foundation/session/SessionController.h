@@ -23,7 +23,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
-    bool WantsUpdates() const override { return false; }
 
     bool TryStartNewSession();
     bool IsSessionExpired() const;

@@ -22,7 +22,7 @@ public:
             }
         }
         if (!_instance) {
-            auto* go = engine::GameObject::Create(detail::ShortTypeName<T>());
+            engine::GameObject* go = engine::GameObject::Create(detail::ShortTypeName<T>());
             _instance = go->AddComponent<T>();
         }
         return _instance.Get();

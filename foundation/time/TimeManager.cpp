@@ -34,7 +34,7 @@ engine::Routine TimeManager::GetUTCTime() {
     request.url = timeUrl();
     request.timeoutSeconds = std::max(0.05f, engine::Settings::GetFloat("timeService.timeoutSeconds", 10.f));
     auto transfer = engine::Http::Send(request);
-    co_await engine::Wait::Until([transfer] { return transfer->IsDone(); });
+    while (!transfer->IsDone()) co_await engine::Wait::NextFrame();
     if (!transfer->Succeeded()) {
         engine::Log::Error("Time service: {}", transfer->Error());
         co_return;
