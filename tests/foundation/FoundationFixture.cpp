@@ -13,17 +13,8 @@
 
 namespace tansy::test {
 
-namespace {
-// The engine loop drives transfers once a frame; the fixture makes sure it happens in tests too.
-class HttpPollSystem : public engine::EngineSystem {
-public:
-    void BeginFrame() override { engine::Http::Poll(); }
-};
-}  // namespace
-
 void FoundationFixture::SetUp() {
     EngineFixture::SetUp();
-    engine::Engine::AddSystem(std::make_shared<HttpPollSystem>());
     ASSERT_TRUE(engine::PlayerPrefs::Open((TempDir() / "prefs.sqlite").string()));
     Pellwick::Save::SaveSystem::Reset();
     Tansy::DebugSettings debug;
