@@ -1,0 +1,30 @@
+#pragma once
+// Prepares the level scene before play: measures the visible world, which decides when a shot ball
+// has left the screen.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace Tansy::LevelInit {
+
+class GameLoader : public engine::Component {
+public:
+    // Half the visible width and height in world units.
+    static inline float ScreenWorldWidth = 0;
+    static inline float ScreenWorldHeight = 0;
+
+    engine::Vector2 myScreen;  // screen size in pixels
+    engine::Vector3 myWorld;   // world point of the screen's top-right corner
+
+    void Start() override { SetMainCamera(); }
+
+    void SetMainCamera();
+    // Does nothing: the camera's size is fixed by the design frame.
+    void SetCameraSize() {}
+
+    // The statics from the screen size and the world point of its top-right corner; a portrait screen
+    // swaps the two through the screen's aspect.
+    static void MeasureScreen(engine::Vector2 screenPixels, engine::Vector3 topRightWorld);
+};
+
+}  // namespace Tansy::LevelInit

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "chain/GameLoader.h"
+#include "chain/SceneCornerer.h"
+#include "chain/WTextureResources.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Tansy::LevelInit::GameLoader;
+using Pivot = SceneCornerer::SpritePivot;
+
+TEST(SceneGameDressing, ScreenMeasureInLandscapeAndPortrait) {
+    // 1920 x 1080 showing 7.68 units of height: the top-right corner is at (6.8267, 3.84).
+    GameLoader::MeasureScreen({1920, 1080}, {-6.8267f, 3.84f, 0});
+    EXPECT_NEAR(GameLoader::ScreenWorldWidth, 6.8267f, 1e-4f);
+    EXPECT_NEAR(GameLoader::ScreenWorldHeight, 3.84f, 1e-4f);
+    // Portrait: both come from the other axis, scaled by height / width.
+    GameLoader::MeasureScreen({1080, 1920}, {2.16f, 3.84f, 0});
+    EXPECT_NEAR(GameLoader::ScreenWorldWidth, 3.84f * 1920 / 1080, 1e-4f);
+    EXPECT_NEAR(GameLoader::ScreenWorldHeight, 2.16f * 1920 / 1080, 1e-4f);
+}
+
+TEST(SceneGameDressing, DecorationAnchorsFollowTheSpritePivot) {
+    struct Case {
+        float x, y;
+        Pivot anchor;
+    };
+    for (auto c : {Case{0, 0, Pivot::BOTTOMLEFT}, Case{0, 50, Pivot::TOPLEFT}, Case{80, 50, Pivot::TOPRIGHT},
+                   Case{80, 0, Pivot::BOTTOMRIGHT}, Case{40, 50, Pivot::TOP}, Case{10, 0, Pivot::BOTTOM},
+                   Case{0, 20, Pivot::LEFT}, Case{80, 49, Pivot::RIGHT}, Case{40, 25, Pivot::CENTER},
+                   Case{-1, 0, Pivot::CENTER}})
+        EXPECT_EQ(SceneCornerer::PivotAnchor({c.x, c.y}, 80, 50), c.anchor) << c.x << "," << c.y;
+    EXPECT_EQ(SceneCornerer::AddonRootName(3, 2), "3_2_pathAddons");
+}
+
+TEST(SceneGameDressing, BallLookTables) {
+    struct Case {
+        int kind;
+        const char* name;
+        int texture;
+        engine::Color colour;
+    };
+    auto white = engine::Color::FromRGBA8(255, 255, 255, 143);
+    auto red = engine::Color::FromRGBA8(255, 62, 62);
+    auto orange = engine::Color::FromRGBA8(255, 153, 0);
+    for (auto c : {Case{1, "ball_red", 4, red}, Case{141, "", 4, red}, Case{181, "", 4, red},
+                   Case{4, "ball_yellow", 1, engine::Color::FromRGBA8(255, 225, 32)},
+                   Case{6, "ball_orange", 0, orange}, Case{106, "", 0, orange}, Case{105, "", 5, engine::Color::FromRGBA8(173, 45, 253)},
+                   Case{13, "", 0, white}, Case{604, "skull_ball", 7, white}, Case{605, "pearl_ball", 6, white},
+                   Case{1001, "ingredient_chocolate_ball", 0, white}, Case{2600, "ball_bomb_fragment", 0, white},
+                   Case{777, "", 0, white}}) {
+        EXPECT_EQ(WTextureResources::GetBallNameFromIndex(c.kind), c.name) << c.kind;
+        EXPECT_EQ(WTextureResources::GetTextureIDByType(c.kind), c.texture) << c.kind;
+        EXPECT_EQ(WTextureResources::GetColorByBallType(c.kind), c.colour) << c.kind;
+    }
+}
+
+class SceneGameRegistry : public tansy::test::EngineFixture {};
+
+TEST_F(SceneGameRegistry, SlotsByKind) {
+    auto* r = WTextureResources::Instance();
+    ASSERT_NE(r, nullptr);
+    r->ballCollectionelement = "Prefabs/Game/BallElement";
+    r->walnutCollectionElement = "Prefabs/Game/Walnut";
+    r->strawberryBall = "Prefabs/Game/Strawberry";
+    EXPECT_EQ(r->GetHudCollectionElement(1501), "Prefabs/Game/Walnut");
+    EXPECT_EQ(r->GetHudCollectionElement(3), "Prefabs/Game/BallElement");
+    EXPECT_EQ(r->GetIngredientBallBtBallType(1000), "Prefabs/Game/Strawberry");
+    EXPECT_EQ(r->GetIngredientBallBtBallType(1), "");
+    EXPECT_FALSE(r->GetPowerSpriteByType("fast").valid());
+    EXPECT_EQ(WTextureResources::Instance(), r);
+}
+
+}  // namespace
