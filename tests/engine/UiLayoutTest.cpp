@@ -244,8 +244,9 @@ TEST_F(UiLayoutTest, FilledImageCoversItsShare) {
         img->PopulateMesh(mesh);
         std::string what = EnumToString(c.method) + " origin " + std::to_string(c.origin) + " amount " + std::to_string(c.amount);
         // A clock sweep follows the angle, so its area is exact at whole eighths (corners and edge middles).
-        if (c.method != F::Radial360 || std::fmod(c.amount * 8, 1.f) == 0)
+        if (c.method != F::Radial360 || std::fmod(c.amount * 8, 1.f) == 0) {
             EXPECT_NEAR(mesh.Area(), 200 * 100 * c.amount, 0.5f) << what;
+        }
         if (c.amount > 0) {
             EXPECT_TRUE(contains(mesh, c.inside)) << what;
             EXPECT_FALSE(contains(mesh, c.outside)) << what;
