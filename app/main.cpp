@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     Random::Seed(options->seed ? *options->seed : static_cast<unsigned long long>(std::time(nullptr)));
 
     Engine::Init({options->headless, Settings::GetInt("app.targetFrameRate", 60)});
+    Engine::AddSystem(std::make_shared<InputSystem>());
     auto renderSystem = RenderSystem::CreateFromSettings();
     if (!renderSystem->ok()) Log::Error("no renderer: nothing will be drawn");
     Engine::AddSystem(renderSystem);

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,8 @@ struct RawEvent {
     long long finger = 0;         // the platform's finger id
     KeyCode key = KeyCode::None;
     std::string text;
-    int width = 0, height = 0;
+    int width = 0, height = 0;            // window points
+    int pixelWidth = 0, pixelHeight = 0;  // drawable pixels, when the platform knows them
 };
 
 struct InputState {
@@ -164,7 +166,9 @@ bool Apply(InputState& s, const RawEvent& e) {
             if (s.textActive) s.text += e.text;
             return true;
         case RawEvent::Resize:
-            Input::windowResized.Invoke(e.width, e.height);
+            if (e.pixelWidth > 0) Screen::SetWindowSize(e.width, e.height, e.pixelWidth, e.pixelHeight);
+            else Screen::SetWindowSize(e.width, e.height);
+            Input::windowResized.Invoke(Screen::width(), Screen::height());
             return true;
     }
     return true;
@@ -197,10 +201,13 @@ KeyCode FromSdlKey(SDL_Keycode k) {
     return KeyCode::None;
 }
 
-// Window height for flipping platform y (top-down) to ours (bottom-up).
+// Window size in points, for touch positions that come as 0..1 of the window.
 void WindowSize(Uint32 windowId, int& w, int& h) {
     w = h = 0;
-    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
+    SDL_Window* win = SDL_GetWindowFromID(windowId);
+    if (!win) win = SDL_GetMouseFocus();
+    if (!win) win = SDL_GetKeyboardFocus();
+    if (win) SDL_GetWindowSize(win, &w, &h);
 }
 
 void PollPlatform(InputState& s) {
@@ -229,18 +236,18 @@ void PollPlatform(InputState& s) {
                 e.kind = RawEvent::Resize;
                 e.width = ev.window.data1;
                 e.height = ev.window.data2;
+                if (SDL_Window* win = SDL_GetWindowFromID(ev.window.windowID))
+                    SDL_GetWindowSizeInPixels(win, &e.pixelWidth, &e.pixelHeight);
                 break;
             case SDL_MOUSEMOTION:
-                WindowSize(ev.motion.windowID, w, h);
                 e.kind = RawEvent::MouseMove;
-                e.pos = {static_cast<float>(ev.motion.x), static_cast<float>(h - 1 - ev.motion.y)};
+                e.pos = Screen::WindowToScreen({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
                 e.mouseFromTouch = ev.motion.which == SDL_TOUCH_MOUSEID;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                WindowSize(ev.button.windowID, w, h);
                 e.kind = RawEvent::MouseButton;
-                e.pos = {static_cast<float>(ev.button.x), static_cast<float>(h - 1 - ev.button.y)};
+                e.pos = Screen::WindowToScreen({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
                 e.down = ev.type == SDL_MOUSEBUTTONDOWN;
                 e.mouseFromTouch = ev.button.which == SDL_TOUCH_MOUSEID;
                 e.button = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1
@@ -255,16 +262,11 @@ void PollPlatform(InputState& s) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
                 WindowSize(ev.tfinger.windowID, w, h);
-                if (w == 0) {
-                    SDL_Window* focus = SDL_GetMouseFocus();
-                    if (!focus) focus = SDL_GetKeyboardFocus();
-                    if (focus) SDL_GetWindowSize(focus, &w, &h);
-                }
                 e.kind = ev.type == SDL_FINGERDOWN ? RawEvent::TouchDown
                        : ev.type == SDL_FINGERUP   ? RawEvent::TouchUp
                                                    : RawEvent::TouchMove;
                 e.finger = static_cast<long long>(ev.tfinger.fingerId);
-                e.pos = {ev.tfinger.x * static_cast<float>(w), (1.f - ev.tfinger.y) * static_cast<float>(h)};
+                e.pos = Screen::WindowToScreen({ev.tfinger.x * static_cast<float>(w), ev.tfinger.y * static_cast<float>(h)});
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

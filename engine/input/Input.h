@@ -90,7 +90,7 @@ public:
 
     static bool mouseAsTouch();
 
-    // Raised by BeginFrame when the window changes size (pixels).
+    // Raised by BeginFrame when the window changes size, after Screen has the new size (pixels).
     static inline Event<int, int> windowResized;
 
     // ---- scripted input: applied at the next BeginFrame, in call order --------------------------------
@@ -101,7 +101,7 @@ public:
     static void InjectTouch(int finger, Vector2 position, TouchPhase phase);
     static void InjectKey(KeyCode key, bool down);
     static void InjectText(const std::string& utf8);
-    static void InjectResize(int width, int height);
+    static void InjectResize(int width, int height);  // window points = pixels
 
     // Forgets all state and pending events (test set-up, scene tear-down).
     static void Reset();

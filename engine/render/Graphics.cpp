@@ -58,7 +58,7 @@ struct State {
     };
     std::vector<Clip> clips;
     int drawCalls = 0;
-    Image lastFrame;
+    PixelImage lastFrame;
     std::unordered_map<std::string, Texture> cache;
     std::vector<SDL_Vertex> scratch;
 };
@@ -164,12 +164,12 @@ void BeginFrame(int pixelWidth, int pixelHeight) {
     ApplyClip();
 }
 
-void StoreLastFrame(Image image) { S().lastFrame = std::move(image); }
+void StoreLastFrame(PixelImage image) { S().lastFrame = std::move(image); }
 void ClearLastFrame() { S().lastFrame = {}; }
 
-Image ReadRendererPixels() {
+PixelImage ReadRendererPixels() {
     State& s = S();
-    Image img;
+    PixelImage img;
     if (!s.renderer) return img;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
@@ -274,19 +274,19 @@ void Texture::SetFiltering(bool linear) {
         SDL_SetTextureScaleMode(data_->gpu, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-// ---- Image -------------------------------------------------------------------------------------------
+// ---- PixelImage -------------------------------------------------------------------------------------------
 
-Color Image::At(int x, int y) const {
+Color PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || rgba.empty()) return Color::clear();
     const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
     return Color::FromRGBA8(p[0], p[1], p[2], p[3]);
 }
 
-Color Image::AtScreen(Vector2 screenPoint) const {
+Color PixelImage::AtScreen(Vector2 screenPoint) const {
     return At(static_cast<int>(std::floor(screenPoint.x)), height - 1 - static_cast<int>(std::floor(screenPoint.y)));
 }
 
-bool Image::SavePNG(const std::string& filePath) const {
+bool PixelImage::SavePNG(const std::string& filePath) const {
     if (empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
                                                               width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -441,7 +441,7 @@ void Graphics::PopTransform() {
 
 const Affine2D& Graphics::CurrentTransform() { return S().transforms.back(); }
 
-Image Graphics::CaptureFrame() {
+PixelImage Graphics::CaptureFrame() {
     State& s = S();
     if (!s.lastFrame.empty()) return s.lastFrame;
     return ReadRendererPixels();

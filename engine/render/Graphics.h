@@ -92,7 +92,7 @@ struct Quad {
 };
 
 // The pixels of a drawn frame, rows from the top.
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -140,7 +140,7 @@ public:
 
     // Reads back the frame drawn so far (the last whole frame once drawing is done). Empty when there
     // is no renderer.
-    static Image CaptureFrame();
+    static PixelImage CaptureFrame();
 
     // Draw calls issued since the last frame began (for diagnostics and benchmarks).
     static int DrawCallsThisFrame();

@@ -194,7 +194,7 @@ void RenderSystem::DrawFrame() {
 }
 
 bool RenderSystem::WriteScreenshot(const std::string& filePath) {
-    Image image = Graphics::CaptureFrame();
+    PixelImage image = Graphics::CaptureFrame();
     if (image.empty()) {
         Log::Error("no frame to write to \"{}\"", filePath);
         return false;

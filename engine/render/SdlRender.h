@@ -35,9 +35,9 @@ Texture FromSurface(SDL_Surface* surface, const std::string& path);
 // Starts a frame: resets the transform and clip stacks and the draw-call counter.
 void BeginFrame(int pixelWidth, int pixelHeight);
 // The frame read back before it was presented (window mode), so captures work after presenting.
-void StoreLastFrame(Image image);
+void StoreLastFrame(PixelImage image);
 void ClearLastFrame();
-Image ReadRendererPixels();
+PixelImage ReadRendererPixels();
 
 SDL_BlendMode ToSdl(BlendMode blend);
 SDL_Color ToSdl(Color c);

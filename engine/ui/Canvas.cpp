@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -44,9 +47,69 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+    Register();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+    overlay_.Remove();
+    if (registered_ && inWorld_) RenderSystem::RemoveWorldDrawable(this);
+    registered_ = false;
+}
+
+// Screen-space canvases draw as overlays after the world; world-space ones among the world's drawables.
+void Canvas::Register() {
+    bool world = renderMode == RenderMode::WorldSpace;
+    if (registered_ && world == inWorld_) {
+        if (!world) overlay_.SetSortKey(sortKey());
+        return;
+    }
+    overlay_.Remove();
+    if (registered_ && inWorld_) RenderSystem::RemoveWorldDrawable(this);
+    inWorld_ = world;
+    registered_ = true;
+    if (world) RenderSystem::AddWorldDrawable(this);
+    else {
+        EnsureDrawPass();
+        overlay_ = RenderSystem::AddOverlay(sortKey(), [this] {
+            if (isActiveAndEnabled() && drawsOwnBatch()) DrawBatch(false);
+        });
+    }
+}
+
+WorldSortKey Canvas::SortKey() const {
+    const Canvas* c = sortingCanvas();
+    return {detail::UiSortingLayerIndex(c->sortingLayerName), c->sortingOrder, transform()->position().z};
+}
+
+void Canvas::DrawWorld(const Camera&) {
+    if (isRootCanvas()) UpdateRoot(this);
+    DrawBatch(true);
+}
+
+// One overlay that sorts before every other brings all canvases up to date as each frame's overlays
+// begin, after the game's updates.
+void Canvas::EnsureDrawPass() {
+    static OverlayHandle* pass = nullptr;
+    if (pass && pass->active()) return;
+    if (!pass) pass = new OverlayHandle;
+    *pass = RenderSystem::AddOverlay(std::numeric_limits<int>::min(), [] { UpdateCanvases(); });
+}
+
+void Canvas::DrawBatch(bool world) const {
+    UiDrawContext ctx;
+    ctx.root = rootCanvas();
+    ctx.world = world;
+    for (const Item& item : items_) {
+        Graphic* g = item.graphic;
+        if (!g->isActiveAndEnabled() || item.alpha <= 0) continue;
+        ctx.alpha = item.alpha;
+        bool clip = item.clipped && !world;
+        if (clip) Graphics::PushClipRect(item.clip);
+        g->Draw(ctx);
+        if (clip) Graphics::PopClipRect();
+    }
+}
 
 std::vector<Canvas*> Canvas::allCanvases() { return Registry(); }
 
@@ -75,7 +138,7 @@ const Canvas* Canvas::sortingCanvas() const {
     return c;
 }
 
-int Canvas::SortKey() const {
+int Canvas::sortKey() const {
     const Canvas* c = sortingCanvas();
     return detail::UiSortingLayerIndex(c->sortingLayerName) * 65536 + std::clamp(c->sortingOrder, -32768, 32767);
 }
@@ -128,11 +191,17 @@ void Canvas::PlaceRoot() {
 }
 
 void Canvas::UpdateCanvases() {
-    int depth = 0;
-    for (Canvas* c : Registry()) c->items_.clear();
     auto canvases = Registry();
-    for (Canvas* root : canvases) {
-        if (!root->isActiveAndEnabled() || !root->isRootCanvas()) continue;
+    for (Canvas* c : canvases) c->Register();
+    for (Canvas* root : canvases)
+        if (root->isActiveAndEnabled() && root->isRootCanvas()) UpdateRoot(root);
+}
+
+void Canvas::UpdateRoot(Canvas* root) {
+    // Depths only order graphics within one sorting key, so each root may count from its own start.
+    int depth = 0;
+    root->items_.clear();
+    {
         root->PlaceRoot();
         LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(root->gameObject()));
 
@@ -140,7 +209,10 @@ void Canvas::UpdateCanvases() {
             GameObject* go = t->gameObject();
             if (!go->activeSelf()) return;
             if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) {
-                if (c != root && c->overrideSorting) st.batch = c;
+                if (c != root && c->overrideSorting) {
+                    st.batch = c;
+                    c->items_.clear();
+                }
                 st.nearest = c;
             }
             if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {

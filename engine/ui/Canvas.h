@@ -15,6 +15,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathJson.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -24,10 +26,12 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 ENGINE_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
-class Canvas : public Component {
+class Canvas : public Component, public WorldDrawable {
 public:
-    bool WantsUpdates() const override { return false; }
     void Awake() override;
+    // Keeps the drawing order in step with sortingOrder and the sorting layer before each frame draws.
+    void LateUpdate() override { Register(); }
+    int ExecutionOrder() const override { return 10000; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -37,7 +41,7 @@ public:
     int sortingOrder = 0;
     float planeDistance = 100;
     // The camera of a camera or world-space canvas (the main camera when empty).
-    Ref<GameObject> worldCamera;
+    Ref<Camera> worldCamera;
 
     template <class V>
     void Fields(V& v) {
@@ -56,7 +60,7 @@ public:
     // The canvas whose sorting this one follows.
     const Canvas* sortingCanvas() const;
     // Layer index * 65536 + order: higher draws later (on top) and is hit first.
-    int SortKey() const;
+    int sortKey() const;
     float scaleFactor() const { return rootCanvas()->scale_; }
     // The screen area a screen-space root canvas covers, in pixels.
     Rect pixelRect() const { return rootCanvas()->pixelRect_; }
@@ -76,6 +80,12 @@ public:
     // This frame's graphics of a canvas that draws its own batch, in drawing order.
     const std::vector<Item>& items() const { return items_; }
 
+    // Drawing (by the render system): screen-space canvases as overlays, world-space ones as drawables.
+    WorldSortKey SortKey() const override;
+    int CullingLayer() const override { return gameObject()->layer; }
+    bool IsVisible() const override { return isActiveAndEnabled() && drawsOwnBatch(); }
+    void DrawWorld(const Camera& camera) override;
+
     static std::vector<Canvas*> allCanvases();
     // Places, lays out and collects every enabled canvas (see above).
     static void UpdateCanvases();
@@ -86,11 +96,17 @@ public:
 
 private:
     void PlaceRoot();
-    void Collect();
+    void Register();
+    void DrawBatch(bool world) const;
+    static void EnsureDrawPass();
+    static void UpdateRoot(Canvas* root);
 
     float scale_ = 1;
     Rect pixelRect_;
     std::vector<Item> items_;
+    OverlayHandle overlay_;
+    bool inWorld_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace engine

@@ -57,6 +57,41 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return RaycastLocal({local.x, local.y});
 }
 
+void Graphic::Draw(const UiDrawContext& ctx) {
+    UiMesh mesh;
+    PopulateMesh(mesh);
+    DrawMesh(mesh, nullptr, ctx);
+}
+
+Affine2D Graphic::DrawTransform(const UiDrawContext& ctx) const {
+    auto map = [&](Vector2 p) -> Vector2 {
+        Vector3 w = transform()->TransformPoint({p.x, p.y, 0});
+        return ctx.world ? Vector2{w.x, w.y} : ctx.root->WorldToScreenPoint(w);
+    };
+    Vector2 o = map({0, 0}), ex = map({1, 0}) - o, ey = map({0, 1}) - o;
+    return {ex.x, ex.y, ey.x, ey.y, o.x, o.y};
+}
+
+void Graphic::DrawMesh(const UiMesh& mesh, const Sprite* sprite, const UiDrawContext& ctx) const {
+    if (mesh.indices.empty()) return;
+    Affine2D m = DrawTransform(ctx);
+    Color k = tint();
+    k.a *= ctx.alpha;
+    const Texture* texture = sprite && sprite->valid() ? &sprite->texture() : nullptr;
+    Rect uvRect{0, 0, 1, 1};
+    if (texture && texture->width() > 0 && texture->height() > 0) {
+        Rect r = sprite->rect();
+        float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        uvRect = {r.x / tw, r.y / th, r.width / tw, r.height / th};
+    }
+    std::vector<Vertex> verts;
+    verts.reserve(mesh.vertices.size());
+    for (const UiVertex& v : mesh.vertices)
+        verts.push_back({m.Apply(v.position), v.color * k,
+                         {uvRect.x + v.uv.x * uvRect.width, uvRect.y + v.uv.y * uvRect.height}});
+    Graphics::DrawGeometry(verts, mesh.indices, texture);
+}
+
 Color Graphic::tint() const {
     if (tintDuration_ <= 0) return tintTo_;
     float now = tintUnscaled_ ? Time::unscaledTime : Time::time;

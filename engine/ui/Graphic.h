@@ -8,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathJson.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -35,6 +37,13 @@ struct UiMesh {
     float Area() const;  // of all triangles, for checks
 };
 
+// Where a graphic draws this frame: through its root canvas to the screen, or in world units.
+struct UiDrawContext {
+    const Canvas* root = nullptr;
+    bool world = false;
+    float alpha = 1;  // canvas groups above
+};
+
 class Graphic : public Component {
 public:
     bool WantsUpdates() const override { return false; }
@@ -50,6 +59,13 @@ public:
 
     // The mesh in local space, before tint and group alpha.
     virtual void PopulateMesh(UiMesh& mesh) const;
+    // Draws the graphic (its mesh, untextured by default).
+    virtual void Draw(const UiDrawContext& ctx);
+    // The map from the graphic's local space to the drawing space of ctx.
+    Affine2D DrawTransform(const UiDrawContext& ctx) const;
+    // Draws a local-space mesh, textured by sprite when it is valid (mesh uvs run over the sprite).
+    void DrawMesh(const UiMesh& mesh, const Sprite* sprite, const UiDrawContext& ctx) const;
+
     // Whether a point in the graphic's local space hits it (inside its rectangle by default).
     virtual bool RaycastLocal(Vector2 localPoint) const;
     // Whether a screen point hits it (through the canvas mapping).

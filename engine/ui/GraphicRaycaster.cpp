@@ -28,7 +28,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     Canvas* own = canvas();
     if (!own || !own->isActiveAndEnabled()) return;
     Canvas* batch = const_cast<Canvas*>(own->sortingCanvas());
-    int sortKey = own->SortKey();
+    int sortKey = own->sortKey();
     for (const auto& item : batch->items()) {
         if (item.owner != own || !item.blocksRaycasts) continue;
         Graphic* g = item.graphic;

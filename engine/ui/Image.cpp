@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/UiScreen.h"
 
 namespace engine {
 namespace {
@@ -68,10 +67,13 @@ void RadialFill(UiMesh& mesh, const UnitMap& m, float amount, int origin, bool c
     AddUnitPolygon(mesh, m, poly, color);
 }
 
-void Sliced(UiMesh& mesh, const Image& img, const Rect& r, Vector2 sprite, Color color) {
-    float ppu = img.pixelsPerUnitMultiplier > 0 ? img.pixelsPerUnitMultiplier : 1;
-    float l = static_cast<float>(img.border.left) / ppu, rt = static_cast<float>(img.border.right) / ppu;
-    float b = static_cast<float>(img.border.bottom) / ppu, t = static_cast<float>(img.border.top) / ppu;
+// Canvas units per sprite pixel.
+float UnitsPerPixel(const Sprite& s) { return 100.f / (s.pixelsPerUnit() > 0 ? s.pixelsPerUnit() : 100.f); }
+
+void Sliced(UiMesh& mesh, const Image& img, const Rect& r, Color color) {
+    const float* border = img.sprite.border();
+    float k0 = UnitsPerPixel(img.sprite) / (img.pixelsPerUnitMultiplier > 0 ? img.pixelsPerUnitMultiplier : 1);
+    float l = border[0] * k0, b = border[1] * k0, rt = border[2] * k0, t = border[3] * k0;
     // Borders wider than the rect shrink together so the corners still meet.
     if (l + rt > r.width && l + rt > 0) {
         float k = r.width / (l + rt);
@@ -85,14 +87,11 @@ void Sliced(UiMesh& mesh, const Image& img, const Rect& r, Vector2 sprite, Color
     }
     float xs[4] = {r.x, r.x + l, r.xMax() - rt, r.xMax()};
     float ys[4] = {r.y, r.y + b, r.yMax() - t, r.yMax()};
-    float sw = sprite.x > 0 ? sprite.x : 1, sh = sprite.y > 0 ? sprite.y : 1;
-    float us[4] = {0, static_cast<float>(img.border.left) / sw, 1 - static_cast<float>(img.border.right) / sw, 1};
+    Vector2 px = img.sprite.rect().size();
+    float sw = px.x > 0 ? px.x : 1, sh = px.y > 0 ? px.y : 1;
+    float us[4] = {0, border[0] / sw, 1 - border[2] / sw, 1};
     // v runs down from the top: the bottom row of the rect is the sprite's last row.
-    float vs[4] = {1, 1 - static_cast<float>(img.border.bottom) / sh, static_cast<float>(img.border.top) / sh, 0};
-    if (sprite.x <= 0 || sprite.y <= 0) {
-        us[1] = us[2] = 0.5f;
-        vs[1] = vs[2] = 0.5f;
-    }
+    float vs[4] = {1, 1 - border[1] / sh, border[3] / sh, 0};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !img.fillCenter) continue;
@@ -105,20 +104,26 @@ void Sliced(UiMesh& mesh, const Image& img, const Rect& r, Vector2 sprite, Color
 
 }  // namespace
 
-Vector2 Image::spriteSize() const { return sprite.empty() ? Vector2{} : detail::UiSpriteSize(sprite); }
+Vector2 Image::spriteSize() const { return sprite.rect().size() * UnitsPerPixel(sprite); }
 
-void Image::PopulateMesh(UiMesh& mesh) const { BuildMesh(*this, rectTransform()->rect(), spriteSize(), mesh); }
+void Image::PopulateMesh(UiMesh& mesh) const { BuildMesh(*this, rectTransform()->rect(), mesh); }
 
-void Image::BuildMesh(const Image& img, const Rect& rect, Vector2 sprite, UiMesh& mesh) {
+void Image::Draw(const UiDrawContext& ctx) {
+    UiMesh mesh;
+    PopulateMesh(mesh);
+    DrawMesh(mesh, &sprite, ctx);
+}
+
+void Image::BuildMesh(const Image& img, const Rect& rect, UiMesh& mesh) {
     Color c = img.color;
     Rect r = rect;
-    if (img.type == Type::Sliced) {
-        Sliced(mesh, img, r, sprite, c);
+    if (img.type == Type::Sliced && img.sprite.hasBorder()) {
+        Sliced(mesh, img, r, c);
         return;
     }
-    if (img.preserveAspect) r = PreservedRect(r, sprite, img.rectTransform()->pivot);
+    if (img.preserveAspect) r = PreservedRect(r, img.spriteSize(), img.rectTransform()->pivot);
     UnitMap m{r};
-    if (img.type == Type::Simple) {
+    if (img.type != Type::Filled) {
         AddUnitPolygon(mesh, m, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, c);
         return;
     }
@@ -151,17 +156,15 @@ void Image::SetNativeSize() {
 }
 
 float Image::preferredWidth() const {
-    Vector2 s = spriteSize();
-    if (s.x <= 0) return 0;
-    if (type == Type::Sliced) return static_cast<float>(border.horizontal()) / std::max(0.0001f, pixelsPerUnitMultiplier);
-    return s.x;
+    if (type == Type::Sliced && sprite.hasBorder())
+        return (sprite.border()[0] + sprite.border()[2]) * UnitsPerPixel(sprite) / std::max(0.0001f, pixelsPerUnitMultiplier);
+    return spriteSize().x;
 }
 
 float Image::preferredHeight() const {
-    Vector2 s = spriteSize();
-    if (s.y <= 0) return 0;
-    if (type == Type::Sliced) return static_cast<float>(border.vertical()) / std::max(0.0001f, pixelsPerUnitMultiplier);
-    return s.y;
+    if (type == Type::Sliced && sprite.hasBorder())
+        return (sprite.border()[1] + sprite.border()[3]) * UnitsPerPixel(sprite) / std::max(0.0001f, pixelsPerUnitMultiplier);
+    return spriteSize().y;
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
-// Image: a sprite (by game path; none draws a plain coloured rectangle) drawn simple, nine-sliced or
-// filled. Our sprites are plain PNG files, so the nine-slice borders (sprite pixels) are set on the
-// image. A filled image shows fillAmount of itself: horizontally, vertically or as a clock sweep.
+// Image: a sprite (a game path in JSON; none draws a plain coloured rectangle) drawn simple, nine-sliced
+// by the sprite's border, or filled. A filled image shows fillAmount of itself: horizontally, vertically
+// or as a clock sweep. Sprite pixels map to canvas units at 100 pixels per unit (the sprite's own
+// pixelsPerUnit against the canvas's reference), times pixelsPerUnitMultiplier for slice borders.
 
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -18,10 +20,9 @@ public:
     // fillOrigin values: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
     // Radial360 0 bottom, 1 right, 2 top, 3 left.
 
-    std::string sprite;
+    Sprite sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
-    RectOffset border;  // nine-slice borders in sprite pixels
     float pixelsPerUnitMultiplier = 1;
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Radial360;
@@ -30,7 +31,8 @@ public:
     int fillOrigin = 0;
 
     void PopulateMesh(UiMesh& mesh) const override;
-    // The sprite's pixel size (zero without a loadable sprite).
+    void Draw(const UiDrawContext& ctx) override;
+    // The sprite's size in canvas units (zero without a sprite).
     Vector2 spriteSize() const;
     void SetNativeSize();
 
@@ -45,7 +47,6 @@ public:
         v("sprite", sprite);
         v("type", type);
         v("preserveAspect", preserveAspect);
-        v("border", border);
         v("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
         v("fillCenter", fillCenter);
         v("fillMethod", fillMethod);
@@ -54,8 +55,8 @@ public:
         v("fillOrigin", fillOrigin);
     }
 
-    // The mesh of an image of the given settings in rect (also for tests and other graphics).
-    static void BuildMesh(const Image& image, const Rect& rect, Vector2 spriteSize, UiMesh& mesh);
+    // The mesh of an image of these settings in rect.
+    static void BuildMesh(const Image& image, const Rect& rect, UiMesh& mesh);
 };
 ENGINE_ENUM_NAMES(Image::Type, Simple, Sliced, Filled)
 ENGINE_ENUM_NAMES(Image::FillMethod, Horizontal, Vertical, Radial360)

@@ -1,10 +1,13 @@
 #pragma once
-// What the UI toolkit needs of the screen and cameras, in one place.
+// What the UI toolkit needs of the screen, cameras, sorting layers and sprites, in one place.
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::detail {
 
@@ -16,14 +19,9 @@ struct UiCameraView {
     Vector3 position;          // the camera's world position
     float unitsPerPixel = 1;   // world units per screen pixel
 };
-// The view of the camera on cameraObject, or of the main camera when it is null; false without one.
-bool UiCameraViewOf(GameObject* cameraObject, UiCameraView& view);
-Vector3 UiScreenToWorld(GameObject* cameraObject, Vector2 screen);
-Vector2 UiWorldToScreen(GameObject* cameraObject, Vector3 world);
+// The view of camera, or of the main camera when it is null; false without one.
+bool UiCameraViewOf(const Camera* camera, UiCameraView& view);
+Vector3 UiScreenToWorld(const Camera* camera, Vector2 screen);
+Vector2 UiWorldToScreen(const Camera* camera, Vector3 world);
 
-}  // namespace engine::detail
-
-namespace engine::detail {
-// Pixel size of a sprite by game path; zero when it cannot be loaded.
-Vector2 UiSpriteSize(const std::string& path);
 }  // namespace engine::detail

@@ -144,6 +144,9 @@ TEST_F(InputTest, ResizeIsAnnounced) {
     Step();
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
+    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_EQ(Screen::height(), 600);
+    Screen::SetWindowSize(Screen::kDesignWidth, Screen::kDesignHeight);
 }
 
 }  // namespace

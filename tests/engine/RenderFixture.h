@@ -44,7 +44,7 @@ protected:
 
     // Writes a w x h PNG of one colour at resources/<gamePath>.png.
     void WriteSprite(const std::string& gamePath, int w, int h, engine::Color color) {
-        engine::Image img;
+        engine::PixelImage img;
         img.width = w;
         img.height = h;
         img.rgba.resize(static_cast<size_t>(w) * h * 4);
@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(img.SavePNG(file.string()));
     }
 
-    engine::Image Frame() {
+    engine::PixelImage Frame() {
         render->DrawFrame();
         return engine::Graphics::CaptureFrame();
     }

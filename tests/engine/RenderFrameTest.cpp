@@ -91,7 +91,7 @@ TEST_F(RenderFrameTest, CameraConversionsRoundTripAtCornersAndCentre) {
 TEST_F(RenderFrameTest, CamerasClearTheirViewportAndBarsStayBlack) {
     MakeCamera(Color::blue());
     Screen::SetWindowSize(1024, 768);
-    Image img = Frame();
+    PixelImage img = Frame();
     ASSERT_EQ(img.width, 1024);
     ASSERT_EQ(img.height, 768);
     EXPECT_TRUE(Near(img.AtScreen({512, 384}), Color::blue()));
@@ -113,7 +113,7 @@ TEST_F(RenderFrameTest, OverlaysDrawAfterCamerasInSortOrder) {
         Graphics::FillRect({0, 0, 300, 300}, Color::white());
         Graphics::PopClipRect();
     });
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_EQ(order, (std::vector<int>{-5, 10}));
     EXPECT_TRUE(Near(img.AtScreen({120, 120}), Color::green()));
     EXPECT_TRUE(Near(img.AtScreen({10, 10}), Color::white()));

@@ -25,7 +25,7 @@ TEST_F(RenderSpriteTest, RedSpriteAtTheCentreColoursTheCentrePixel) {
     MakeCamera();
     WriteSprite("Sprites/red", 20, 20, Color::red());
     MakeSprite("Sprites/red", {0, 0, 0});
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.AtScreen({683, 384}), Color::red()));
     EXPECT_TRUE(Near(img.AtScreen({683 + 9, 384 + 9}), Color::red()));   // 20 px wide at 100 px per unit
     EXPECT_TRUE(Near(img.AtScreen({683 + 12, 384}), Color::black()));
@@ -37,7 +37,7 @@ TEST_F(RenderSpriteTest, TransformColourFlipAndPivotPlaceTheSprite) {
     auto* sr = MakeSprite("Sprites/white", {2, 1, 0});
     sr->color = Color::green();
     sr->transform()->localScale = {2, 2, 1};  // 200 x 100 px
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.AtScreen({683 + 200 + 90, 384 + 100 + 40}), Color::green()));
     EXPECT_TRUE(Near(img.AtScreen({683 + 200 + 110, 384 + 100}), Color::black()));
 
@@ -76,7 +76,7 @@ TEST_F(RenderSpriteTest, SortingByLayerThenOrderThenDepth) {
     for (const auto& c : cases) {
         auto* a = MakeSprite("Sprites/red", {0, 0, c.zA}, c.layerA, c.orderA);
         auto* b = MakeSprite("Sprites/blue", {0, 0, c.zB}, c.layerB, c.orderB);
-        Image img = Frame();
+        PixelImage img = Frame();
         EXPECT_TRUE(Near(img.AtScreen({683, 384}), c.aOnTop ? Color::red() : Color::blue())) << c.what;
         DestroyImmediate(a->gameObject());
         DestroyImmediate(b->gameObject());
@@ -119,7 +119,7 @@ TEST_F(RenderSpriteTest, CullingMaskSkipsLayersAndCamerasDrawInDepthOrder) {
 TEST_F(RenderSpriteTest, SheetFramesByGridAndByName) {
     MakeCamera();
     // A 4 x 1 strip: red, green, blue, white columns of 10 px.
-    Image strip;
+    PixelImage strip;
     strip.width = 40;
     strip.height = 10;
     strip.rgba.resize(40 * 10 * 4);
@@ -145,7 +145,7 @@ TEST_F(RenderSpriteTest, SheetFramesByGridAndByName) {
     EXPECT_EQ(end.pivotPixels(), (Vector2{0, 0}));
 
     auto* sr = MakeSprite("Sheets/strip#strip_1", {0, 0, 0});
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.AtScreen({683, 384}), Color::green()));
     sr->sprite = end;  // pivot at its bottom-left corner
     img = Frame();
@@ -183,7 +183,7 @@ TEST_F(RenderSpriteTest, BallMaterialPicksLookFrameAndBrightens) {
     WriteSprite("Sprites/ballsize", 20, 20, Color::white());
     WriteSprite("Looks/red", 40, 20, Color::red());
     // Look 3 is a two-frame roll strip: green then blue.
-    Image strip;
+    PixelImage strip;
     strip.width = 40;
     strip.height = 20;
     for (int y = 0; y < 20; ++y)

@@ -258,7 +258,11 @@ TEST_F(UiLayoutTest, SlicedImageKeepsItsBorders) {
     RectTransform* rt = MakeRect("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100});
     auto* img = rt->gameObject()->AddComponent<Image>();
     img->type = Image::Type::Sliced;
-    img->border = {20, 20, 10, 10};
+    auto data = std::make_shared<Sprite::Data>();
+    data->rect = {0, 0, 64, 64};
+    data->border[0] = data->border[2] = 20;  // left, right
+    data->border[1] = data->border[3] = 10;  // bottom, top
+    img->sprite = Sprite(data);
     UiMesh mesh;
     img->PopulateMesh(mesh);
     EXPECT_EQ(mesh.indices.size(), 9u * 6u);

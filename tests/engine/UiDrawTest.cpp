@@ -1,0 +1,114 @@
+// Canvases drawn by the render system: fill amount, sorting order, group alpha, clipping, sprites.
+
+#include "tests/engine/RenderFixture.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+
+using namespace engine;
+
+namespace {
+
+class UiDrawTest : public tansy::test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        MakeCamera();
+    }
+    Canvas* MakeCanvas(int order) {
+        auto* go = GameObject::Create("Canvas" + std::to_string(order));
+        auto* c = go->AddComponent<Canvas>();
+        c->sortingOrder = order;
+        go->AddComponent<CanvasScaler>();
+        return c;
+    }
+    Image* MakeImage(Component* parent, Vector2 pos, Vector2 size, Color color) {
+        auto* go = GameObject::Create("Image", parent->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->sizeDelta = size;
+        rt->SetAnchoredPosition(pos);
+        auto* img = go->AddComponent<Image>();
+        img->color = color;
+        return img;
+    }
+    const Vector2 centre{683, 384};
+};
+
+TEST_F(UiDrawTest, HalfFilledImageCoversHalfItsRect) {
+    Canvas* canvas = MakeCanvas(0);
+    Image* img = MakeImage(canvas, {0, 0}, {200, 100}, Color::red());
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->fillAmount = 0.5f;
+    PixelImage frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{-60, 0}), Color::red()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{-5, 40}), Color::red()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{5, 0}), Color::black()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{60, 0}), Color::black()));
+    // Counting pixels: half of 200 x 100.
+    int red = 0;
+    for (int y = 300; y < 470; ++y)
+        for (int x = 550; x < 820; ++x) red += Near(frame.At(x, y), Color::red()) ? 1 : 0;
+    EXPECT_NEAR(red, 100 * 100, 250);
+
+    img->fillMethod = Image::FillMethod::Radial360;  // clockwise from the bottom: the left half
+    frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{-60, 20}), Color::red()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{60, 20}), Color::black()));
+}
+
+TEST_F(UiDrawTest, CanvasesDrawBySortingOrderAndGraphicsByHierarchy) {
+    Canvas* low = MakeCanvas(5);
+    Canvas* high = MakeCanvas(-5);
+    MakeImage(low, {0, 0}, {100, 100}, Color::green());
+    MakeImage(high, {0, 0}, {100, 100}, Color::blue());
+    MakeImage(low, {30, 0}, {20, 20}, Color::red());  // a later sibling draws over the green one
+    Step();
+    PixelImage frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre), Color::green()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{30, 0}), Color::red()));
+    high->sortingOrder = 10;
+    Step();
+    frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre), Color::blue()));
+}
+
+TEST_F(UiDrawTest, GroupAlphaAndRectMaskApply) {
+    Canvas* canvas = MakeCanvas(0);
+    auto* panel = GameObject::Create("Panel", canvas->transform());
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->sizeDelta = {100, 100};
+    panel->AddComponent<RectMask2D>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    MakeImage(rt, {0, 0}, {300, 50}, Color::white());
+    PixelImage frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{40, 0}), Color::white()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{80, 0}), Color::black())) << "clipped by the mask";
+    group->alpha = 0.5f;
+    frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre), Color(0.5f, 0.5f, 0.5f, 1), 4.f / 255.f));
+    group->alpha = 0;
+    frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre), Color::black()));
+}
+
+TEST_F(UiDrawTest, SpriteImageAndScaledCanvas) {
+    WriteSprite("Sprites/UI/box", 10, 10, Color::yellow());
+    Canvas* canvas = MakeCanvas(0);
+    Image* img = MakeImage(canvas, {0, 0}, {1, 1}, Color::white());
+    img->sprite = Sprite::Load("Sprites/UI/box");
+    img->SetNativeSize();
+    PixelImage frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{3, 3}), Color::yellow()));
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{8, 0}), Color::black()));
+    // Twice the reference resolution: the canvas scales by two.
+    Screen::SetWindowSize(2732, 1536);
+    frame = Frame();
+    EXPECT_TRUE(Near(frame.AtScreen({1366 + 8, 768}), Color::yellow()));
+    EXPECT_TRUE(Near(frame.AtScreen({1366 + 12, 768}), Color::black()));
+}
+
+}  // namespace
