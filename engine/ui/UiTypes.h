@@ -2,13 +2,9 @@
 // Small value types shared by the UI toolkit.
 
 #include "engine/core/Enum.h"
+#include "engine/render/TextMesh.h"  // TextAnchor: where content sits in its rectangle
 
 namespace engine {
-
-// Where content sits in its rectangle (rows from the top).
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-ENGINE_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                  LowerCenter, LowerRight)
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;

@@ -17,7 +17,7 @@ protected:
         return s;
     }
     // Counts pixels in a screen rect that are near the colour.
-    static int CountNear(const Image& img, Rect r, Color c, float tol = 40.f / 255) {
+    static int CountNear(const PixelImage& img, Rect r, Color c, float tol = 40.f / 255) {
         int n = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
@@ -140,7 +140,7 @@ TEST_F(RenderTextTest, RichTextColourReachesGlyphPixels) {
     TextSettings s = Settings(64);
     l.Layout("<color=#ff0000>H</color><color=#00ff00>H</color>", s, {100, 100, 400, 100});
     OverlayHandle h = RenderSystem::AddOverlay(0, [&] { l.Draw(); });
-    Image img = Frame();
+    PixelImage img = Frame();
     const auto& c = l.characters();
     auto box = [](const TextCharacter& ch) {
         return Rect{ch.quad.corners[0].x, ch.quad.corners[0].y, ch.quad.corners[2].x - ch.quad.corners[0].x,
@@ -165,7 +165,7 @@ TEST_F(RenderTextTest, TextMeshDrawsInTheWorldAtItsAnchor) {
     tm->fontSize = 40;
     tm->color = Color::yellow();
     tm->anchor = TextAnchor::LowerLeft;
-    Image img = Frame();
+    PixelImage img = Frame();
     Rect b = tm->bounds();
     EXPECT_NEAR(b.x, -2, 0.02);
     EXPECT_NEAR(b.y, 1, 0.02);
