@@ -3,14 +3,20 @@
 
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera, "Camera");
 ENGINE_REGISTER_COMPONENT(SpriteRenderer, "SpriteRenderer");
 ENGINE_REGISTER_COMPONENT(TextMesh, "TextMesh");
+ENGINE_REGISTER_COMPONENT(LineRenderer, "LineRenderer");
+ENGINE_REGISTER_COMPONENT(TrailRenderer, "TrailRenderer");
+ENGINE_REGISTER_COMPONENT(ParticleSystem, "ParticleSystem");
 
 namespace render_detail {
 int RenderComponentsAnchor() { return 0; }
