@@ -26,7 +26,7 @@ TEST_F(RenderLineTest, LineCoversPixelsAlongItsPathAndNotBeside) {
     MakeCamera();
     // An L: right along y = 0, then up along x = 3.
     MakeLine({{-3, 0, 0}, {3, 0, 0}, {3, 3, 0}}, 0.2f, Color::green());
-    Image img = Frame();
+    PixelImage img = Frame();
     for (float x = -2.9f; x <= 2.9f; x += 0.5f) EXPECT_TRUE(Near(img.AtScreen(ToScreen({x, 0, 0})), Color::green())) << x;
     for (float y = 0.1f; y <= 2.9f; y += 0.5f) EXPECT_TRUE(Near(img.AtScreen(ToScreen({3, y, 0})), Color::green())) << y;
     // The mitred corner is filled, the sides are not.
@@ -41,7 +41,7 @@ TEST_F(RenderLineTest, WidthAndColourFollowTheLength) {
     auto* lr = MakeLine({{-4, 0, 0}, {4, 0, 0}}, 1.f, Color::white());
     lr->SetWidth(0.1f, 1.0f);
     lr->SetColors(Color::red(), Color::blue());
-    Image img = Frame();
+    PixelImage img = Frame();
     // Near the start: thin and red; near the end: wide and blue.
     EXPECT_TRUE(Near(img.AtScreen(ToScreen({-3.9f, 0, 0})), Color::red(), 20.f / 255));
     EXPECT_TRUE(Near(img.AtScreen(ToScreen({-3.9f, 0.2f, 0})), Color::black()));
@@ -58,7 +58,7 @@ TEST_F(RenderLineTest, LocalSpaceLinesFollowTheirTransform) {
     lr->useWorldSpace = false;
     lr->transform()->localPosition = {2, 2, 0};
     lr->transform()->localRotation = 90;
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.AtScreen(ToScreen({2, 2.5f, 0})), Color::white()));
     EXPECT_TRUE(Near(img.AtScreen(ToScreen({2.5f, 2, 0})), Color::black()));
 }
@@ -75,7 +75,7 @@ TEST_F(RenderLineTest, TiledTextureRepeatsAlongTheLine) {
     lr->material().SetTexture("_MainTex", tex);
     lr->textureMode = LineTextureMode::Tile;
     lr->tileLength = 2;
-    Image img = Frame();
+    PixelImage img = Frame();
     for (float start : {-3.f, -1.f, 1.f}) {
         EXPECT_TRUE(Near(img.AtScreen(ToScreen({start + 0.5f, 0, 0})), Color::red(), 10.f / 255)) << start;
         EXPECT_TRUE(Near(img.AtScreen(ToScreen({start + 1.5f, 0, 0})), Color::blue(), 10.f / 255)) << start;
@@ -111,7 +111,7 @@ TEST_F(RenderLineTest, AFartherPartOfALineLiesUnderANearerOne) {
     MakeLine({{-2, 0, 0}, {2, 0, 0}, {2, 2, 1}, {0, 2, 2}, {0, -2, 3}}, 0.3f, Color::white());
     auto* lr = FindObjectOfType<LineRenderer>();
     lr->colorGradient.colorKeys = {{Color::red(), 0}, {Color::red(), 0.4f}, {Color::blue(), 0.41f}, {Color::blue(), 1}};
-    Image img = Frame();
+    PixelImage img = Frame();
     Color crossing = img.AtScreen(ToScreen({0, 0, 0}));
     EXPECT_TRUE(Near(crossing, Color::red(), 20.f / 255)) << crossing.r << " " << crossing.b;
 }
@@ -131,7 +131,7 @@ TEST_F(RenderLineTest, TrailKeepsRecentPositionsOnly) {
     EXPECT_GE(trail->positionCount(), 9);
     EXPECT_LE(trail->positionCount(), 12);
     EXPECT_NEAR(trail->GetPositions().back().x, -0.1f, 1e-4);
-    Image img = Frame();
+    PixelImage img = Frame();
     EXPECT_TRUE(Near(img.AtScreen(ToScreen({-0.4f, 0, 0})), Color::white(), 10.f / 255));
     EXPECT_TRUE(Near(img.AtScreen(ToScreen({-2.0f, 0, 0})), Color::black()));
     // Standing still lets it shrink away.
@@ -192,7 +192,7 @@ TEST_F(RenderLineTest, ParticlesMoveWithGravityAndCanBeRewritten) {
     ps->SetParticles(parts);
     ps->gravityModifier = 0;
     EXPECT_EQ(ps->particleCount(), 1);
-    Image img = Frame();
+    PixelImage img = Frame();
     Color c = img.AtScreen({683, 384});
     EXPECT_GT(c.r, 0.8f);  // the soft dot is full at its centre
     EXPECT_LT(c.g, 0.1f);
