@@ -263,3 +263,44 @@ TEST_F(ChainTwoPaths, BallsEnteredIsRaisedOncePerPath) {
 }
 
 }  // namespace
+
+namespace {
+
+class ChainPicks : public ChainFixture {
+protected:
+    void SetUp() override {
+        ChainFixture::SetUp();
+        Build({20000});
+        main->StartLevel();
+    }
+};
+
+TEST_F(ChainPicks, RandomPlainBallSkipsSpecialGummyFrozenAndDecoratedBalls) {
+    WChainOfChains::randomGenerator().seed(3);
+    auto a = AddChain(*paths[0], 0, {WBallType::red_slow, WBallType::blue, WBallType::skull_ball});
+    auto b = AddChain(*paths[0], 5000, {WBallType::green, WBallType::yellow});
+    a->ToArray()[1]->gummy = true;
+    b->ToArray()[0]->frozen = 1;
+    WBall* plain = b->ToArray()[1].Get();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(paths[0]->chainOfAllBalls->GetRandomNonspecialBall(), plain);
+    plain->IsSpecialEffectAttached = true;
+    EXPECT_EQ(paths[0]->chainOfAllBalls->GetRandomNonspecialBall(), nullptr);
+}
+
+TEST_F(ChainPicks, SplitOverCutsBothSidesIntoTheirOwnChains) {
+    auto chain = AddChain(*paths[0], 0, {WBallType::red, WBallType::blue, WBallType::green, WBallType::yellow});
+    auto balls = chain->ToArray();
+    auto& coc = *paths[0]->chainOfAllBalls;
+    ASSERT_TRUE(coc.SplitOver(coc.First(), balls[1].Get(), balls[2].Get()));
+    ASSERT_EQ(coc.Count(), 3);
+    auto chains = coc.ToArray();
+    EXPECT_EQ(chains[0]->FirstBall(), balls[0].Get());
+    EXPECT_EQ(chains[1]->Count(), 2);
+    EXPECT_EQ(chains[2], coc.newChainRight);
+    EXPECT_EQ(chains[2]->FirstBall(), balls[3].Get());
+    EXPECT_EQ(coc.GetIthBallFromBeginning(0, 1), balls[2].Get());  // counted from the chain's front
+    EXPECT_EQ(coc.GetIthBallFromBeginning(1, 1), balls[1].Get());
+    EXPECT_EQ(coc.GetIthBallFromBeginning(0, 3), nullptr);  // no such chain: logged
+}
+
+}  // namespace
