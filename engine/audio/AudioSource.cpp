@@ -90,6 +90,12 @@ void AudioSource::Play() {
         state_ = State::Stopped;
         return;
     }
+    // A disabled source would never be stopped by OnDisable; it stays silent, as a disabled source should.
+    if (!isActiveAndEnabled()) {
+        Log::ErrorOnce("audio-disabled:" + gameObject()->name,
+                       "audio: cannot play a disabled audio source on \"" + gameObject()->name + "\"");
+        return;
+    }
     state_ = State::Playing;
     time_ = 0;
     StartVoice();

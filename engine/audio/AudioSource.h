@@ -46,7 +46,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Starts the clip from the beginning (a playing source restarts); nothing without a clip.
+    // Starts the clip from the beginning (a playing source restarts); nothing without a clip or while
+    // the source is disabled.
     void Play();
     void Stop();
     void Pause();

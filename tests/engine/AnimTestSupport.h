@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/Engine.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEvents.h"

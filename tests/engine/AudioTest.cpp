@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,10 @@ TEST_F(AudioFixture, NullDeviceSourcesKeepTimeByRealTime) {
     AudioSource* empty = GameObject::Create("Empty")->AddComponent<AudioSource>();
     empty->Play();  // no clip: nothing plays
     EXPECT_FALSE(empty->isPlaying());
+    AudioSource* hidden = MakeSource(false);
+    hidden->gameObject()->SetActive(false);
+    hidden->Play();  // disabled: nothing plays
+    EXPECT_FALSE(hidden->isPlaying());
 }
 
 TEST_F(AudioFixture, GainIsSourceVolumeTimesGroupsAndReachesTheDevice) {
