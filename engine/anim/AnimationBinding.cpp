@@ -74,6 +74,16 @@ FieldBinding FieldBinding::Resolve(GameObject* root, const TrackTarget& target, 
     b.component_ = c;
     if (b.entry_ && b.entry_->findField) {
         FieldFinder found = b.entry_->findField(*c, base);
+        if (found.address && !found.isMember) {
+            b.kind_ = Kind::Computed;
+            b.type_ = found.type;
+            bool scalar = Is<float>(b.type_) || Is<double>(b.type_) || Is<int>(b.type_) || Is<bool>(b.type_) ||
+                          Is<std::string>(b.type_);
+            if (!scalar || b.channel_ >= 0)
+                return fail("\"" + target.field + "\" is computed by its component; only whole numbers, flags and "
+                            "strings of that kind can be animated");
+            return b;
+        }
         b.address_ = found.address;
         b.type_ = found.type;
     }
@@ -112,19 +122,34 @@ bool FieldBinding::IsValid() const {
         case Kind::None: return false;
         case Kind::Active: return static_cast<bool>(object_);
         case Kind::Field:
+        case Kind::Computed:
         case Kind::Enabled: return static_cast<bool>(component_);
     }
     return false;
 }
 
+namespace {
+bool ReadComputed(const ComponentRegistry::Entry* entry, Component& c, const std::string& name, Json value) {
+    Json fields = Json::object();
+    fields[name] = std::move(value);
+    ReadContext ctx;
+    entry->read(c, fields, ctx);
+    return ctx.Ok();
+}
+}  // namespace
+
 bool FieldBinding::AcceptsFloat() const {
     if (kind_ == Kind::Active || kind_ == Kind::Enabled) return true;
+    if (kind_ == Kind::Computed) return !Is<std::string>(type_);
     if (kind_ != Kind::Field) return false;
     return Is<float>(type_) || Is<double>(type_) || Is<int>(type_) || Is<bool>(type_) || Is<Vector2>(type_) ||
            Is<Vector3>(type_) || Is<Color>(type_);
 }
 
-bool FieldBinding::AcceptsString() const { return kind_ == Kind::Field && channel_ < 0 && entry_ != nullptr; }
+bool FieldBinding::AcceptsString() const {
+    if (kind_ == Kind::Computed) return Is<std::string>(type_);
+    return kind_ == Kind::Field && channel_ < 0 && entry_ != nullptr;
+}
 
 bool FieldBinding::SetFloat(float v) const {
     if (!IsValid()) return false;
@@ -136,6 +161,11 @@ bool FieldBinding::SetFloat(float v) const {
             if (component_->enabled() != (v > 0.5f)) component_->SetEnabled(v > 0.5f);
             return true;
         case Kind::None: return false;
+        case Kind::Computed:
+            if (Is<int>(type_)) return ReadComputed(entry_, *component_.Get(), fieldName_, std::lround(v));
+            if (Is<bool>(type_)) return ReadComputed(entry_, *component_.Get(), fieldName_, v > 0.5f);
+            if (Is<std::string>(type_)) return false;
+            return ReadComputed(entry_, *component_.Get(), fieldName_, v);
         case Kind::Field: break;
     }
     if (Is<float>(type_)) *static_cast<float*>(address_) = v;
@@ -153,6 +183,14 @@ float FieldBinding::GetFloat() const {
     if (!IsValid()) return 0.f;
     if (kind_ == Kind::Active) return object_->activeSelf() ? 1.f : 0.f;
     if (kind_ == Kind::Enabled) return component_->enabled() ? 1.f : 0.f;
+    if (kind_ == Kind::Computed) {
+        Json all;
+        entry_->write(*component_.Get(), all);
+        auto it = all.find(fieldName_);
+        if (it == all.end()) return 0.f;
+        if (it->is_boolean()) return it->get<bool>() ? 1.f : 0.f;
+        return it->is_number() ? it->get<float>() : 0.f;
+    }
     if (Is<float>(type_)) return *static_cast<float*>(address_);
     if (Is<double>(type_)) return static_cast<float>(*static_cast<double*>(address_));
     if (Is<int>(type_)) return static_cast<float>(*static_cast<int*>(address_));
@@ -164,6 +202,8 @@ float FieldBinding::GetFloat() const {
 }
 
 bool FieldBinding::SetString(const std::string& value) const {
+    if (IsValid() && kind_ == Kind::Computed && Is<std::string>(type_))
+        return ReadComputed(entry_, *component_.Get(), fieldName_, value);
     if (!IsValid() || kind_ != Kind::Field || channel_ >= 0) return false;
     if (Is<std::string>(type_)) {
         *static_cast<std::string*>(address_) = value;

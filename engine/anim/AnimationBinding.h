@@ -32,7 +32,9 @@ public:
     bool AcceptsString() const;
 
 private:
-    enum class Kind { None, Field, Enabled, Active };
+    // Field: a member written in place. Computed: a value Fields makes on the fly (a property), set by
+    // reading it as JSON. Enabled / Active: the component's or object's flag.
+    enum class Kind { None, Field, Computed, Enabled, Active };
     Kind kind_ = Kind::None;
     Ref<GameObject> object_;
     Ref<Component> component_;

@@ -164,6 +164,9 @@ public:
     }
     void* address = nullptr;
     std::type_index type = typeid(void);
+    // False when Fields passed something other than a member of the object (a computed value): the
+    // address is then not worth keeping, and the field can only be set by reading it.
+    bool isMember = true;
     static constexpr bool IsReading = false;
     static constexpr bool IsWriting = false;
 

@@ -114,7 +114,12 @@ public:
             };
             e.findField = [](Component& c, std::string_view field) {
                 FieldFinder finder(field);
-                static_cast<T&>(c).Fields(finder);
+                T& object = static_cast<T&>(c);
+                object.Fields(finder);
+                auto* begin = reinterpret_cast<const char*>(&object);
+                auto* at = static_cast<const char*>(finder.address);
+                finder.isMember = at && std::less_equal<const char*>()(begin, at) &&
+                                  std::less<const char*>()(at, begin + sizeof(T));
                 return finder;
             };
             e.fieldNames = [] {

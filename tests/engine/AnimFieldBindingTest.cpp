@@ -33,6 +33,22 @@ struct AnimBindPanel : Component {
 };
 ENGINE_REGISTER_COMPONENT(AnimBindPanel, "AnimBindPanel");
 
+// A property: Fields hands out a copy and applies what was read through a setter.
+struct AnimBindProperty : Component {
+    float fill = 0;
+    int setterCalls = 0;
+    template <class V>
+    void Fields(V& v) {
+        float f = fill;
+        v("fillAmount", f);
+        if constexpr (V::IsReading) {
+            fill = f;
+            ++setterCalls;
+        }
+    }
+};
+ENGINE_REGISTER_COMPONENT(AnimBindProperty, "AnimBindProperty");
+
 struct AnimBindPlain : Component {};
 ENGINE_REGISTER_COMPONENT(AnimBindPlain, "AnimBindPlain");
 
@@ -91,6 +107,19 @@ TEST_F(AnimBinding, WritesFieldsByName) {
     // Only the addressed channel moves.
     EXPECT_FLOAT_EQ(rootPanel->color.r, 1.f);
     EXPECT_FLOAT_EQ(rootPanel->offset.x, 0.f);
+}
+
+TEST_F(AnimBinding, ComputedFieldsAreSetThroughTheirSetter) {
+    auto* p = root->AddComponent<AnimBindProperty>();
+    auto b = Bind("", "AnimBindProperty", "fillAmount");
+    ASSERT_TRUE(b.IsValid());
+    EXPECT_TRUE(b.AcceptsFloat());
+    EXPECT_TRUE(b.SetFloat(0.4f));
+    EXPECT_FLOAT_EQ(p->fill, 0.4f);
+    EXPECT_EQ(p->setterCalls, 1);
+    EXPECT_FLOAT_EQ(b.GetFloat(), 0.4f);
+    std::string error;
+    EXPECT_FALSE(Bind("", "AnimBindProperty", "fillAmount.x", &error).IsValid());
 }
 
 TEST_F(AnimBinding, ExplainsWhatCannotBeBound) {
