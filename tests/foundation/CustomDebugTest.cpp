@@ -1,7 +1,9 @@
 // Developer logging: the switches, the request and response blocks, and masked identifiers.
 
 #include "foundation/debug/CustomDebug.h"
+#include "foundation/analytics/LoggerAnalytic.h"
 #include "foundation/debug/CustomUtil.h"
+#include "foundation/debug/WUtil.h"
 #include "foundation/debug/ExtensionMethods.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -70,6 +72,28 @@ TEST(CustomUtilTest, ReMapEmailAndShuffles) {
     EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Tansy::ExtensionMethods::GetRandomValue(std::vector<int>{}), 0);
     EXPECT_EQ(Tansy::ExtensionMethods::GetRandomValue(std::vector<int>{9}), 9);
+}
+
+}  // namespace
+}  // namespace tansy::test
+
+namespace tansy::test {
+namespace {
+
+TEST(WUtilTest, AspectRatioIgnoresOrientationAndTimesPadMinutes) {
+    EXPECT_FLOAT_EQ(WUtil::AspectRatioOf(1366, 768), WUtil::AspectRatioOf(768, 1366));
+    EXPECT_EQ(WUtil::GetFormatedTime(Tansy::TimeSpan(0, 1, 5, 9)), "1hours:05minutes:09seconds");
+    EXPECT_EQ(WUtil::GetFormatedTime(Tansy::TimeSpan(2, 3, 4, 0)), "2days03hours:04minutes");
+    EXPECT_EQ(WUtil::GetFormatedTime(Tansy::TimeSpan::FromSeconds(7)), "7seconds");
+}
+
+TEST_F(CustomDebugTest, LoggerProviderListsParameters) {
+    LogCapture log;
+    Tansy::Analytics::LoggerAnalytic logger;
+    logger.Init(nullptr);
+    EXPECT_TRUE(logger.IsInitialized());
+    logger.AddEvent("GoldGot", std::vector<Tansy::Analytics::EventParameter>{{"amount", 3}, {"place", "Shop"}});
+    EXPECT_TRUE(log.Contains("<epN: amount, epV: 3>, <epN: place, epV: Shop>"));
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "foundation/analytics/LoggerAnalytic.h"
+
+#include "foundation/debug/CustomDebug.h"
+
+namespace Tansy::Analytics {
+
+void LoggerAnalytic::Init(AnalyticsController*) {
+    name = kName;
+    MarkInitialized();
+    CustomDebug::Log("LoggerAnalytic initialised");
+    OnSuccessInit();
+}
+
+void LoggerAnalytic::StartAnalytics() { CustomDebug::Log("LoggerAnalytic started"); }
+
+void LoggerAnalytic::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {
+    CustomDebug::Log("LoggerAnalytic user property " + propertyName + " = " + propertyValue);
+}
+
+void LoggerAnalytic::AddEvent(const std::string& eventName, const EventParameters& eventParametars) {
+    std::string text = "LoggerAnalytic event " + eventName;
+    if (eventParametars) {
+        std::string params;
+        for (auto& p : *eventParametars) {
+            if (!params.empty()) params += ", ";
+            params += "<epN: " + p.GetParameterName() + ", epV: " + p.GetParameterValue() + ">";
+        }
+        text += " " + params;
+    }
+    CustomDebug::Log(text);
+}
+
+}  // namespace Tansy::Analytics
