@@ -43,6 +43,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     loaded_ = false;
     bound_.clear();
     state_ = -1;
+    ++serial_;  // events of the old controller's state stop firing
     playRequested_ = false;
     EnsureLoaded();
     loaded_ = true;

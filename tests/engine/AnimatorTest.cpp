@@ -222,6 +222,18 @@ TEST_F(AnimatorFixture, HandlerSwitchingStateStopsTheOldStatesEvents) {
     EXPECT_EQ(a->currentStateName(), "EndLoad");
 }
 
+TEST_F(AnimatorFixture, HandlerSwappingTheControllerStopsTheOldEvents) {
+    Animator* a = MakeAnimator(R"({"clips": ["Animations/Fade"]})");
+    ASSERT_TRUE(a);
+    probe->onCall = [&](const std::string& name) {
+        if (name == "A") a->SetController(AnimatorController::Load("Animators/Overlay"));
+    };
+    a->Step(2);
+    EXPECT_EQ(probe->calls, Calls{"A"});
+    a->Step(0.1f);
+    EXPECT_EQ(a->currentStateName(), "Idle");
+}
+
 TEST_F(AnimatorFixture, DisableAndEnableStartsAgainFromTheDefaultState) {
     Animator* a = MakeAnimator(R"({"controller": "Animators/Overlay"})");
     ASSERT_TRUE(a);
