@@ -67,4 +67,25 @@ float AudioMixer::GainToDb(float gain) {
     return std::clamp(20.f * std::log10(gain), kSilentDb, kMaxDb);
 }
 
+void JsonCodec<AudioMixerGroup*>::Write(Json& out, AudioMixerGroup* const& group) {
+    out = group ? Json(group->name()) : Json(nullptr);
+}
+
+bool JsonCodec<AudioMixerGroup*>::Read(const Json& in, AudioMixerGroup*& group, ReadContext& ctx) {
+    if (in.is_null()) {
+        group = nullptr;
+        return true;
+    }
+    if (!in.is_string()) {
+        ctx.Error("expected a mixer group name");
+        return false;
+    }
+    group = AudioMixer::Main().FindGroup(in.get<std::string>());
+    if (!group) {
+        ctx.Error("unknown mixer group \"" + in.get<std::string>() + "\"");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

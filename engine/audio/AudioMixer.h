@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/core/Json.h"
+
 namespace engine {
 
 class AudioMixer;
@@ -55,6 +57,13 @@ private:
     AudioMixer();
     AudioMixerGroup* ForParameter(const std::string& parameter) const;
     AudioMixerGroup master_, music_, effects_;
+};
+
+// A group field is written as the group's name ("Music"); null for none. An unknown name is an error.
+template <>
+struct JsonCodec<AudioMixerGroup*> {
+    static void Write(Json& out, AudioMixerGroup* const& group);
+    static bool Read(const Json& in, AudioMixerGroup*& group, ReadContext& ctx);
 };
 
 }  // namespace engine

@@ -54,13 +54,7 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { ForgetDevice(); }
 
 AudioMixerGroup* AudioSource::outputGroup() const {
-    AudioMixerGroup* g = AudioMixer::Main().FindGroup(outputAudioMixerGroup);
-    if (!g) {
-        Log::ErrorOnce("audio-group:" + outputAudioMixerGroup,
-                       "audio: unknown mixer group \"" + outputAudioMixerGroup + "\"; playing through Master");
-        g = &AudioMixer::Main().master();
-    }
-    return g;
+    return outputAudioMixerGroup ? outputAudioMixerGroup : &AudioMixer::Main().master();
 }
 
 float AudioSource::EffectiveGain() const {

@@ -26,7 +26,7 @@ public:
     float pitch = 1;   // also the rate time moves at
     bool mute = false;
     bool playOnAwake = true;  // play whenever the source is enabled
-    std::string outputAudioMixerGroup;  // "Music", "Effects" ("SFX"); "" goes straight to Master
+    AudioMixerGroup* outputAudioMixerGroup = nullptr;  // written by name; none goes straight to Master
 
     template <class V>
     void Fields(V& v) {
@@ -57,8 +57,8 @@ public:
     float time() const { return static_cast<float>(time_); }
     void SetTime(float seconds);
 
+    // The group the source plays through: its output group, or Master.
     AudioMixerGroup* outputGroup() const;
-    void SetOutput(const AudioMixerGroup* group) { outputAudioMixerGroup = group ? group->name() : ""; }
     // volume x the group's gain (0 when muted), what the device is told.
     float EffectiveGain() const;
 

@@ -230,7 +230,7 @@ TEST_F(AudioFixture, GainIsSourceVolumeTimesGroupsAndReachesTheDevice) {
     RecordingDevice* device = owned.get();
     UseDevice(std::move(owned));
     AudioSource* s = MakeSource(false);
-    s->outputAudioMixerGroup = "Music";
+    s->outputAudioMixerGroup = AudioMixer::Main().FindGroup("Music");
     s->volume = 0.5f;
     s->Play();
     EXPECT_NEAR(device->gain, 0.5f, 1e-6f);
@@ -293,6 +293,11 @@ TEST_F(AudioFixture, TemplateSourcesPlayOnAwakeAndStopWhenDisabled) {
         "fields": {"clip": "Audio/SFX/Nope"}}]})"),
                                             "test", nullptr, &error));
     EXPECT_NE(error.find("Audio/SFX/Nope"), std::string::npos) << error;
+    EXPECT_FALSE(Templates::InstantiateJson(*ParseJson(R"({"name": "Bad", "components": [{"type": "AudioSource",
+        "fields": {"outputAudioMixerGroup": "Voices"}}]})"),
+                                            "test", nullptr, &error));
+    EXPECT_NE(error.find("Voices"), std::string::npos) << error;
+    EXPECT_EQ(SerializeTree(go).dump().find(R"("outputAudioMixerGroup":"Music")") != std::string::npos, true);
 }
 
 // The OpenAL path end to end on OpenAL Soft's null backend (no sound card needed): short clips from
