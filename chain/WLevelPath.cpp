@@ -12,6 +12,7 @@
 #include "chain/WChainOfChains.h"
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
+#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "level_flow/WEndLevel.h"
 
@@ -128,7 +129,10 @@ WBallType WLevelPath::GetNextBallType() {
     const auto& colours = level ? level->typeOfballs : std::vector<WBallType>{};
     const int n = static_cast<int>(colours.size());
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rand);
-    if (n == 0) return WBallType::any;
+    if (n == 0) {
+        engine::Log::ErrorOnce("WLevelPath.noColours", "WLevelPath: the level names no ball colours");
+        return WBallType::any;
+    }
 
     const int L = main ? main->matrixLength : 0;
     const int k = currentStateBallInserting;
