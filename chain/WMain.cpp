@@ -5,6 +5,7 @@
 
 #include "chain/GameData.h"
 #include "chain/GameFlowManager.h"
+#include "chain/GameLoader.h"
 #include "chain/PathLoader.h"
 #include "chain/PowerUpManager.h"
 #include "chain/WBall.h"
@@ -23,6 +24,7 @@
 
 using Tansy::Data::GameData;
 using Tansy::GameLogic::GameFlowManager;
+using Tansy::LevelInit::GameLoader;
 using Flow = GameFlowManager::GameFlow;
 
 ENGINE_REGISTER_COMPONENT(WMain, "WMain");
@@ -206,7 +208,10 @@ void WMain::HandleFlyingBall(WLevelPath& levelPath, bool firstPass) {
 
 bool WMain::CheckIsBallOutOfBounds(WBall* ball) {
     constexpr float r = 0.32f;
-    bounds = {screenWorldWidth + r, -screenWorldWidth - r, screenWorldHeight + r, -screenWorldHeight - r};
+    // Before the screen has been measured, the design frame's half size.
+    const float w = GameLoader::ScreenWorldWidth > 0 ? GameLoader::ScreenWorldWidth : 6.83f;
+    const float h = GameLoader::ScreenWorldHeight > 0 ? GameLoader::ScreenWorldHeight : 3.84f;
+    bounds = {w + r, -w - r, h + r, -h - r};
     const engine::Vector3 p = ball->transform()->position();
     return p.x > bounds[0] || p.x < bounds[1] || p.y > bounds[2] || p.y < bounds[3];
 }

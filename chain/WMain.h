@@ -47,10 +47,6 @@ public:
     static constexpr float waitTime = 1.0f;
     static constexpr int maxBonusCoins = 20;
 
-    // Half the visible width and height in world units, for the flying ball's bounds.
-    static inline float screenWorldWidth = 6.83f;
-    static inline float screenWorldHeight = 3.84f;
-
     engine::Ref<WLevelTimer> timerInstance;
     engine::Ref<WBall> oppositeCollidedBall;
     engine::Ref<WBall> collidedBallWithTheOneFromShooter;
