@@ -6,13 +6,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -32,6 +36,10 @@ ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup, "VerticalLayoutGroup");
 ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup, "HorizontalLayoutGroup");
 ENGINE_REGISTER_COMPONENT(GridLayoutGroup, "GridLayoutGroup");
 ENGINE_REGISTER_COMPONENT(ContentSizeFitter, "ContentSizeFitter");
+ENGINE_REGISTER_COMPONENT(Text, "Text");
+ENGINE_REGISTER_COMPONENT(InputField, "InputField");
+ENGINE_REGISTER_COMPONENT(Dropdown, "Dropdown");
+ENGINE_REGISTER_COMPONENT(ScrollRect, "ScrollRect");
 
 namespace detail {
 void LinkUiComponents() {}

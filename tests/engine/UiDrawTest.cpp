@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -109,6 +110,66 @@ TEST_F(UiDrawTest, SpriteImageAndScaledCanvas) {
     frame = Frame();
     EXPECT_TRUE(Near(frame.AtScreen({1366 + 8, 768}), Color::yellow()));
     EXPECT_TRUE(Near(frame.AtScreen({1366 + 12, 768}), Color::black()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiDrawTest, TextDrawsInItsRectangle) {
+    Canvas* canvas = MakeCanvas(0);
+    auto* go = GameObject::Create("Label", canvas->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->sizeDelta = {300, 60};
+    auto* text = go->AddComponent<Text>();
+    text->text = "<color=#ff0000>RED</color> white";
+    text->fontSize = 40;
+    text->alignment = TextAnchor::MiddleCenter;
+    PixelImage frame = Frame();
+    int red = 0, white = 0, outside = 0;
+    for (int y = 354; y < 414; ++y)
+        for (int x = 533; x < 833; ++x) {
+            Color c = frame.At(x, 767 - y);
+            red += c.r > 0.8f && c.g < 0.3f ? 1 : 0;
+            white += c.r > 0.8f && c.g > 0.8f ? 1 : 0;
+        }
+    for (int x = 0; x < 400; ++x) outside += frame.At(x, 100).r > 0.1f ? 1 : 0;
+    EXPECT_GT(red, 100);
+    EXPECT_GT(white, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+// Every toolkit component can be written in a template with its fields.
+TEST_F(UiDrawTest, EveryComponentReadsFromATemplate) {
+    WriteResource("Prefabs/AllUi.json", R"({
+      "name": "Root", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay", "sortingOrder": 3, "overrideSorting": false}},
+        {"type": "CanvasScaler", "fields": {"referenceResolution": [1366, 768], "matchWidthOrHeight": 0.5}},
+        {"type": "GraphicRaycaster"}, {"type": "CanvasGroup", "fields": {"alpha": 1, "blocksRaycasts": true}}],
+      "children": [
+        {"name": "EventSystem", "components": [{"type": "EventSystem", "fields": {"pixelDragThreshold": 8}}]},
+        {"name": "Panel", "components": [
+          {"type": "RectTransform"}, {"type": "Image", "fields": {"type": "Filled", "fillMethod": "Radial360", "fillAmount": 0.3, "color": "#336699"}},
+          {"type": "VerticalLayoutGroup", "fields": {"padding": {"left": 4, "top": 2}, "spacing": 3, "childAlignment": "MiddleCenter"}},
+          {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}, {"type": "RectMask2D"}],
+         "children": [
+          {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "Hi", "fontSize": 30, "alignment": "UpperCenter"}}]},
+          {"name": "Ok", "components": [{"type": "RectTransform"}, {"type": "Image"},
+             {"type": "Button", "fields": {"interactable": true, "targetGraphic": {"ref": "Root/Panel/Ok"},
+               "colors": {"pressedColor": [0.5, 0.5, 0.5, 1]}, "onClick": [{"target": {"ref": "Root/Panel"}, "method": "SetActive", "arg": false}]}}]},
+          {"name": "Sound", "components": [{"type": "RectTransform"}, {"type": "Toggle", "fields": {"isOn": false, "group": {"ref": "Root"}}}]},
+          {"name": "Name", "components": [{"type": "RectTransform"}, {"type": "InputField", "fields": {"characterLimit": 16, "contentType": "Name", "textComponent": {"ref": "Root/Panel/Label"}}}]},
+          {"name": "Choice", "components": [{"type": "RectTransform"}, {"type": "Dropdown", "fields": {"options": [{"text": "A"}, {"text": "B"}], "value": 1}}]},
+          {"name": "Grid", "components": [{"type": "RectTransform"}, {"type": "GridLayoutGroup", "fields": {"cellSize": [50, 50], "constraint": "FixedColumnCount", "constraintCount": 3}}]},
+          {"name": "Row", "components": [{"type": "RectTransform"}, {"type": "HorizontalLayoutGroup", "fields": {"childForceExpandWidth": false}}]},
+          {"name": "Scroll", "components": [{"type": "RectTransform"}, {"type": "ScrollRect", "fields": {"content": {"ref": "Root/Panel/Row"}, "movementType": "Clamped"}}]}
+        ]}
+      ]})");
+    // The toggle names a group that is not there: exactly that problem is reported.
+    auto problems = Templates::Check("Prefabs/AllUi");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("group"), std::string::npos) << problems[0];
 }
 
 }  // namespace
