@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "foundation/time/TimeConverter.h"
 #include "foundation/time/TimeManager.h"
 #include "foundation/time/UTCTime.h"
 #include "foundation/time/UnixDateTime.h"
@@ -159,6 +160,39 @@ TEST_F(TimeManagerTest, UnreachableServiceFailsWithinItsTimeOut) {
     auto handle = owner->StartRoutine(manager.GetUTCTime());
     ASSERT_TRUE(StepUntil([&] { return !engine::Routines::IsRunning(handle); }));
     EXPECT_FALSE(manager.isTimeReached());
+}
+
+}  // namespace
+}  // namespace tansy::test
+
+namespace tansy::test {
+namespace {
+
+TEST(TimeConverterTest, ModesPickTheirPartsAndMarkings) {
+    using Tansy::TimeConverter;
+    using M = TimeConverter::ShortDateFormats;
+    const int64_t s = 2 * 3600 + 5 * 60 + 9;  // 2 h 5 min 9 s
+    struct Case {
+        std::string got, want;
+    } cases[] = {
+        {TimeConverter::FormatTime1(s, M::ShowLargest), "2h5m9s"},
+        {TimeConverter::FormatTime1(s, M::ShowTwoLargest), "2h5m"},
+        {TimeConverter::FormatTime3(s, M::ShowTwoLargest), "2:5"},
+        {TimeConverter::FormatTime1(9, M::ShowTwoLargest), "0m9s"},
+        {TimeConverter::FormatTime1(86400 + 60, M::ShowThreeLargest), "1d0h1m"},
+        {TimeConverter::FormatTime1(s, M::ShowOnlyMinutes), "5m"},
+        {TimeConverter::FormatTime1(300, M::ShowSecondsOnlyWhenMinutes), "5m"},
+        {TimeConverter::FormatTime1(301, M::ShowSecondsOnlyWhenMinutes), "5m1s"},
+        {TimeConverter::FormatTime1(7200, M::ShowMinutesOnlyWhenNotZero), "2h"},
+        {TimeConverter::FormatTime7(s, M::ShowTwoLargest), "2Hours 5Minutes"},
+        {TimeConverter::FormatTime6(3600 + 60, M::ShowLargest), "1Hour 1Min 0Secs "},
+        {TimeConverter::FormatTime4(Tansy::DateTimeOffset{1, 1, 1, 1, 0, 30, 0, 0}, M::ShowLargest),
+         "1Day1Hour0Minutes30Seconds"},
+        {TimeConverter::FormatTime10(Tansy::DateTimeOffset{1, 1, 0, 0, 4, 7, 0, 0}, M::ShowLargest), "4m:7s"},
+        {TimeConverter::FormatTime10(Tansy::DateTimeOffset{1, 1, 2, 3, 4, 5, 0, 0}, M::ShowLargest), "2d:3h:4m5s"},
+        {TimeConverter::FormatTime10(Tansy::DateTimeOffset{1, 1, 0, 0, 4, 7, 0, 0}, M::ShowTwoLargest), "4m:7s"},
+    };
+    for (auto& c : cases) EXPECT_EQ(c.got, c.want);
 }
 
 }  // namespace
