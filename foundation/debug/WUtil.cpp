@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Screen.h"
-#include "foundation/player/LocalizedText.h"
+#include "foundation/localization/LocalizationManager.h"
 
 float WUtil::AspectRatioOf(int width, int height) {
     int longSide = std::max(width, height), shortSide = std::min(width, height);
@@ -19,16 +19,15 @@ std::string WUtil::GetTimeWithStartingZeroIfLessThan10(int time) {
 }
 
 std::string WUtil::GetFormatedTime(const Tansy::TimeSpan& ts) {
-    using Tansy::LocalizedText;
     auto z = GetTimeWithStartingZeroIfLessThan10;
     if (ts.Days() > 0)
-        return std::to_string(ts.Days()) + LocalizedText::Get("days") + z(ts.Hours()) + LocalizedText::Get("hours") +
-               ":" + z(ts.Minutes()) + LocalizedText::Get("minutes");
+        return std::to_string(ts.Days()) + Tansy::Localization::LocalizationManager::Get("days") + z(ts.Hours()) + Tansy::Localization::LocalizationManager::Get("hours") +
+               ":" + z(ts.Minutes()) + Tansy::Localization::LocalizationManager::Get("minutes");
     if (ts.Hours() > 0)
-        return std::to_string(ts.Hours()) + LocalizedText::Get("hours") + ":" + z(ts.Minutes()) +
-               LocalizedText::Get("minutes") + ":" + z(ts.Seconds()) + LocalizedText::Get("seconds");
+        return std::to_string(ts.Hours()) + Tansy::Localization::LocalizationManager::Get("hours") + ":" + z(ts.Minutes()) +
+               Tansy::Localization::LocalizationManager::Get("minutes") + ":" + z(ts.Seconds()) + Tansy::Localization::LocalizationManager::Get("seconds");
     if (ts.Minutes() > 0)
-        return std::to_string(ts.Minutes()) + LocalizedText::Get("minutes") + ":" + z(ts.Seconds()) +
-               LocalizedText::Get("seconds");
-    return std::to_string(ts.Seconds()) + LocalizedText::Get("seconds");
+        return std::to_string(ts.Minutes()) + Tansy::Localization::LocalizationManager::Get("minutes") + ":" + z(ts.Seconds()) +
+               Tansy::Localization::LocalizationManager::Get("seconds");
+    return std::to_string(ts.Seconds()) + Tansy::Localization::LocalizationManager::Get("seconds");
 }

@@ -4,7 +4,7 @@
 
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/debug/CustomDebug.h"
-#include "foundation/player/LocalizedText.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/NotificationScheduler.h"
 #include "foundation/records/NotificationSave.h"
 
@@ -85,7 +85,7 @@ void PlayerStatsData::HandleNotifications(int totalAmount) {
     DateTimeOffset full = GetLivesFullTime(totalAmount);
     if (!(UnixDateTime(full) > UnixDateTime::Now())) return;
     auto& notifications = NotificationSave::Instance();
-    std::string text = LocalizedText::Get("notif_lives_" + std::to_string(notifications.previousLivesMessage));
+    std::string text = Localization::LocalizationManager::Get("notif_lives_" + std::to_string(notifications.previousLivesMessage));
     scheduler->ScheduleNotification(NotificationSave::NotifType::LivesFull, text, full, std::nullopt);
     notifications.previousLivesMessage = (notifications.previousLivesMessage + 1) % 3;
     notifications.Save(true);

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "foundation/player/LocalizedText.h"
+#include "foundation/localization/LocalizationManager.h"
 
 namespace Tansy {
 
@@ -129,10 +129,10 @@ std::string TimeConverter::FormatTime10(int64_t s, Mode mode) {
     Parts p = FromSeconds(s);
     auto shown = Select(p, mode);
     bool secondsShown = !shown.empty() && shown.back() == 3;
-    std::string minutes = LocalizedText::Get("minutes") + (p[0] == 0 && p[1] == 0 && secondsShown ? ":" : "");
+    std::string minutes = Localization::LocalizationManager::Get("minutes") + (p[0] == 0 && p[1] == 0 && secondsShown ? ":" : "");
     return Format(p, mode,
-                  Same({LocalizedText::Get("days") + ":", LocalizedText::Get("hours") + ":", minutes,
-                        LocalizedText::Get("seconds")}));
+                  Same({Localization::LocalizationManager::Get("days") + ":", Localization::LocalizationManager::Get("hours") + ":", minutes,
+                        Localization::LocalizationManager::Get("seconds")}));
 }
 
 }  // namespace Tansy

@@ -6,7 +6,7 @@
 #include "foundation/networking/WebService.h"
 #include "foundation/analytics/OfflineAnalytic.h"
 #include "foundation/debug/CustomDebug.h"
-#include "foundation/player/LocalizedText.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/NotificationScheduler.h"
 #include "foundation/save/SaveSystem.h"
 #include "foundation/time/UnixDateTime.h"
@@ -26,7 +26,7 @@ void FoundationFixture::SetUp() {
     OfflineAnalytic::Reset();
     Tansy::Analytics::FireBaseAnalytic::SetDependencyCheck(nullptr);
     Tansy::Notifications::NotificationScheduler::SetCurrent(nullptr);
-    Tansy::LocalizedText::SetLookup(nullptr);
+    Tansy::Localization::LocalizationManager::Reset();
     engine::Settings::Set("webService.baseUrl", "http://127.0.0.1:9/Database.svc");
 }
 

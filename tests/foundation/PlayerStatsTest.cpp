@@ -3,7 +3,7 @@
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/analytics/OfflineAnalytic.h"
 #include "foundation/debug/CustomDebug.h"
-#include "foundation/player/LocalizedText.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/NotificationScheduler.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/records/NotificationSave.h"
@@ -108,14 +108,13 @@ TEST_F(PlayerStatsTest, AddLivesAppliesDueRefillsAndKeepsTheRange) {
 TEST_F(PlayerStatsTest, LivesFullReminderRotatesItsText) {
     FakeScheduler scheduler;
     Tansy::Notifications::NotificationScheduler::SetCurrent(&scheduler);
-    Tansy::LocalizedText::SetLookup([](const std::string& key) { return "[" + key + "]"; });
     std::vector<std::string> expected;
     for (int i = 0; i < 4; ++i) {
         Player().lives = 3;
         Player().last5LivesTime = UnixDateTime(NowMs() - 20 * kMinute);  // 10 minutes to the next life
         ASSERT_TRUE(Player().AddLives(0));
         EXPECT_EQ(scheduler.fireTimes.back().UnixMilliseconds, NowMs() + 40 * kMinute);
-        expected.push_back("[notif_lives_" + std::to_string(i % 3) + "]");
+        expected.push_back("notif_lives_" + std::to_string(i % 3));  // no string table: the key
     }
     EXPECT_EQ(scheduler.texts, expected);
     EXPECT_EQ(NotificationSave::Instance().previousLivesMessage, 1);
