@@ -39,3 +39,4 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/UI.h"

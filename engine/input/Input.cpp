@@ -208,6 +208,12 @@ void WindowSize(Uint32 windowId, int& w, int& h) {
     if (!win) win = SDL_GetMouseFocus();
     if (!win) win = SDL_GetKeyboardFocus();
     if (win) SDL_GetWindowSize(win, &w, &h);
+    if (w <= 0 || h <= 0) {
+        // No window to ask: the screen's size in points.
+        Vector2 k = Screen::windowScale();
+        w = static_cast<int>(static_cast<float>(Screen::width()) / (k.x > 0 ? k.x : 1));
+        h = static_cast<int>(static_cast<float>(Screen::height()) / (k.y > 0 ? k.y : 1));
+    }
 }
 
 void PollPlatform(InputState& s) {

@@ -173,3 +173,26 @@ TEST_F(UiDrawTest, EveryComponentReadsFromATemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera canvas sits in its camera's world: 100 canvas pixels are one world unit at the reference
+// size, so items can fly between marbles and the HUD in one space.
+TEST_F(UiDrawTest, CameraCanvasLivesInTheCameraWorld) {
+    Canvas* canvas = MakeCanvas(0);
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Camera::main();
+    Image* img = MakeImage(canvas, {100, 50}, {40, 40}, Color::green());
+    PixelImage frame = Frame();
+    Vector3 world = img->transform()->position();
+    EXPECT_NEAR(world.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(world.y, 0.5f, 1e-3f);
+    EXPECT_TRUE(Near(frame.AtScreen(centre + Vector2{100, 50}), Color::green()));
+    EXPECT_TRUE(img->Raycast(centre + Vector2{110, 60}));
+    EXPECT_FALSE(img->Raycast(centre + Vector2{130, 50}));
+    Vector3 w = canvas->ScreenToWorldPoint(centre + Vector2{100, 50});
+    EXPECT_NEAR(w.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(Camera::main()->WorldToScreenPoint(world).x, centre.x + 100, 0.01f);
+}
+
+}  // namespace
