@@ -36,6 +36,9 @@ public:
         return *this;
     }
     const std::string& Name() const { return name; }
+    // Called on the main thread while the provider is not ready, so a start-up failure seen on another
+    // thread is reported from the main thread.
+    virtual void ReportNotReady() {}
 
 protected:
     void MarkInitialized() { initialized.store(true, std::memory_order_release); }

@@ -70,6 +70,7 @@ void AnalyticsController::AddEvent(const std::string& eventName, const EventPara
     auto providers = analyticsProviders;
     for (auto& provider : providers) {
         if (!provider->IsInitialized()) {
+            provider->ReportNotReady();
             CustomDebug::Log("Analytics: " + provider->Name() + " is not ready; " + eventName + " not sent to it");
             continue;
         }

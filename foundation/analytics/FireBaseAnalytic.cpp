@@ -26,13 +26,19 @@ void FireBaseAnalytic::Init(AnalyticsController*) {
     worker_ = std::thread([this, check = std::move(check)] {
         bool available = check ? check() : true;
         if (!available) {
-            engine::Log::Error("FireBaseAnalytic: could not resolve all dependencies; analytics stay off");
+            checkFailed_.store(true, std::memory_order_release);
             return;
         }
         file_.Append({{"provider", kName}, {"init", true}});
         MarkInitialized();
         OnSuccessInit();
     });
+}
+
+void FireBaseAnalytic::ReportNotReady() {
+    if (failureReported_ || !checkFailed_.load(std::memory_order_acquire)) return;
+    failureReported_ = true;
+    engine::Log::Error("FireBaseAnalytic: could not resolve all dependencies; analytics stay off");
 }
 
 void FireBaseAnalytic::SetUserProperty(const std::string& propertyName, const std::string& propertyValue) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <atomic>
 #include <thread>
 
 #include "foundation/analytics/Analytics.h"
@@ -22,6 +23,7 @@ public:
     void StartAnalytics() override {}
     void SetUserProperty(const std::string& propertyName, const std::string& propertyValue) override;
     void AddEvent(const std::string& eventName, const EventParameters& eventParameters) override;
+    void ReportNotReady() override;
 
     // The start-up check, run on the worker thread: true when every dependency is available. Tests
     // replace it (for example to hold the worker at a latch); nullptr restores the default.
@@ -29,6 +31,8 @@ public:
 
 private:
     std::thread worker_;
+    std::atomic<bool> checkFailed_{false};
+    bool failureReported_ = false;
     JsonLinesFile file_{kFileName};
 };
 

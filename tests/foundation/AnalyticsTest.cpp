@@ -156,6 +156,13 @@ TEST_F(AnalyticsTest, QueueIsBoundedWhileAProviderNeverBecomesReady) {
     EXPECT_EQ(log.Count("dropped the oldest"), 2u);
     EXPECT_TRUE(log.Contains("\"E0\""));
     EXPECT_EQ(OfflineAnalytic::listOfflineEvents.back().GetUserProperties().size(), 10u);
+    // The worker's failed check is reported from the main thread, once.
+    for (int i = 0; i < 2000 && !log.Contains("could not resolve"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        controller->AddEvent("Probe");
+    }
+    controller->AddEvent("Again");
+    EXPECT_EQ(log.Count("could not resolve all dependencies"), 1u);
 }
 
 TEST_F(AnalyticsTest, IgnoredAnalyticsStartNothingAndQueueNothing) {

@@ -28,6 +28,8 @@ void FoundationFixture::SetUp() {
     Tansy::Notifications::NotificationScheduler::SetCurrent(nullptr);
     Tansy::Localization::LocalizationManager::Reset();
     engine::Settings::Set("webService.baseUrl", "http://127.0.0.1:9/Database.svc");
+    engine::Settings::Set("analytics.offlineQueueLimit", 500);
+    engine::Settings::Set("timeService.timeoutSeconds", 10);
 }
 
 void FoundationFixture::TearDown() {
