@@ -35,6 +35,7 @@ struct InputState {
     Vector2 mousePos;
     bool mousePresent = false;
     std::array<bool, 3> held{}, down{}, up{}, changed{};
+    bool mouseFromTouch = false;  // the last mouse button change was made up from a finger
     Vector2 scroll;
     std::set<int> keysHeld, keysDown, keysUp, keysChanged;
     std::vector<Touch> touches;
@@ -90,6 +91,7 @@ bool Apply(InputState& s, const RawEvent& e) {
             if (s.changed[b]) return false;
             s.mousePos = e.pos;
             s.mousePresent = true;
+            s.mouseFromTouch = e.mouseFromTouch;
             s.changed[b] = true;
             s.held[b] = e.down;
             (e.down ? s.down : s.up)[b] = true;
@@ -361,6 +363,8 @@ const std::string& Input::inputString() { return S().text; }
 void Input::SetTextInputActive(bool active) { S().textActive = active; }
 bool Input::textInputActive() { return S().textActive; }
 
+bool Input::mouseButtonsFromTouch() { return S().mouseFromTouch; }
+
 bool Input::mouseAsTouch() { return Settings::GetBool("input.mouseAsTouch", true); }
 
 void Input::InjectMouseMove(Vector2 position) {
@@ -425,7 +429,11 @@ void Input::Reset() {
     s.textActiveApplied = textApplied;
 }
 
-InputSystem::InputSystem() { Input::Reset(); }
+InputSystem::InputSystem() {
+    Input::Reset();
+    // The phone's back button arrives as a key (our back key) instead of ending the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
 
 void InputSystem::BeginFrame() {
     auto& s = S();

@@ -63,6 +63,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mouseScrollDelta();
+    // True when the platform made the mouse buttons' last change up from a finger (phones report
+    // touches as a mouse too); the UI then takes the press from the touch alone.
+    static bool mouseButtonsFromTouch();
 
     // Touches of this frame (ended and canceled touches are reported for one frame).
     static int touchCount();

@@ -111,8 +111,9 @@ void EventSystem::Update() {
         p.scrollDelta = Input::mouseScrollDelta();
         p.button = 0;
         // With the mouse seen as a touch, the touch pointer presses; the mouse only hovers and scrolls.
-        bool pressed = !mouseTouch && Input::GetMouseButtonDown(0);
-        bool released = !mouseTouch && Input::GetMouseButtonUp(0);
+        bool mousePresses = !mouseTouch && !Input::mouseButtonsFromTouch();
+        bool pressed = mousePresses && Input::GetMouseButtonDown(0);
+        bool released = mousePresses && Input::GetMouseButtonUp(0);
         ProcessPointer(p, pressed, released, false);
     }
 }

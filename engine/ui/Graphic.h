@@ -47,6 +47,7 @@ struct UiDrawContext {
 class Graphic : public Component {
 public:
     bool WantsUpdates() const override { return false; }
+    void Awake() override { RectTransform::Of(gameObject()); }
 
     Color color = Color::white();
     bool raycastTarget = true;

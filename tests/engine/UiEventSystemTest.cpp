@@ -122,6 +122,26 @@ TEST_F(UiEventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
     EXPECT_EQ(b, 1);
 }
 
+TEST_F(UiEventSystemTest, TheMouseClicksWithOrWithoutMouseAsTouch) {
+    int clicks = 0;
+    Button* b = MakeButton("A", canvas, {0, 0});
+    b->onClick.AddListener([&] { ++clicks; });
+    for (bool asTouch : {true, false}) {
+        Settings::Set("input.mouseAsTouch", asTouch);
+        clicks = 0;
+        Tap(ScreenCentre());
+        EXPECT_EQ(clicks, 1) << "mouse as touch " << asTouch;
+    }
+    // Hovering the mouse highlights the button.
+    b->colors.fadeDuration = 0;
+    Input::InjectMouseMove(ScreenCentre() + Vector2{300, 0});
+    Step();
+    EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Normal);
+    Input::InjectMouseMove(ScreenCentre());
+    Step();
+    EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Highlighted);
+}
+
 TEST_F(UiEventSystemTest, DisablingTheEventSystemStopsAllUiInput) {
     int clicks = 0;
     MakeButton("A", canvas, {0, 0})->onClick.AddListener([&] { ++clicks; });
