@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "chain/WBall.h"
+#include "chain/WBallPool.h"
 #include "engine/core/Log.h"
+#include "level_flow/WEndLevel.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -10,6 +13,12 @@
 namespace Tansy::LevelInit {
 
 ENGINE_REGISTER_COMPONENT(GameLoader, "GameLoader");
+
+void GameLoader::Awake() {
+    WEndLevel::Initialize();
+    WBallPool::Initialize();
+    WBall::idCounter = 0;
+}
 
 void GameLoader::MeasureScreen(engine::Vector2 screenPixels, engine::Vector3 topRightWorld) {
     ScreenWorldWidth = std::fabs(topRightWorld.x);

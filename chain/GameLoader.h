@@ -1,6 +1,6 @@
 #pragma once
-// Prepares the level scene before play: measures the visible world, which decides when a shot ball
-// has left the screen.
+// Prepares the level scene before play: resets the level's static state (end-of-level rules, ball
+// pools, ball ids) and measures the visible world, which decides when a shot ball has left the screen.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -16,6 +16,9 @@ public:
     engine::Vector2 myScreen;  // screen size in pixels
     engine::Vector3 myWorld;   // world point of the screen's top-right corner
 
+    // Ahead of the main loop's own wake-up, which reads the state reset here.
+    int ExecutionOrder() const override { return -100; }
+    void Awake() override;
     void Start() override { SetMainCamera(); }
 
     void SetMainCamera();

@@ -1,26 +1,64 @@
 #pragma once
-// PROVISIONAL: the level's paths, until the path loader lands.
+// Builds the level's paths when the level scene starts: one path object per path of the level's path
+// file, each sampled into path steps, its crossings found and its line, start tunnel, crossing bridges
+// and end hole drawn; then tells the level that its paths are ready.
 
+#include <string>
 #include <vector>
 
+#include "chain/PathGeometry.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 
+class SceneCornerer;
 class WLevelPath;
 
 namespace Tansy::LevelInit {
 
 class PathLoader : public engine::Component {
 public:
-    static PathLoader* Instance() {
-        if (!instance_) instance_ = engine::FindObjectOfType<PathLoader>(true);
-        return instance_.Get();
-    }
-    void Awake() override { instance_ = this; }
+    static constexpr float tempMultiply = PathGeometry::tempMultiply;
+    static constexpr float tempScreenWidth = PathGeometry::tempScreenWidth;
+    static constexpr float tempScreenHeight = PathGeometry::tempScreenHeight;
+    static constexpr int distanceBetweenDuplicates = PathGeometry::distanceBetweenDuplicates;
+    static constexpr float simplifyValue = PathGeometry::simplifyValue;
+
+    // The level scene's loader; null when the scene has none.
+    static PathLoader* Instance();
+
     std::vector<engine::Ref<WLevelPath>> LevelPaths;
+    // The template of one path: a WLevelPath with its line, tunnel and bridge renderers and rim sprite.
+    std::string pathTemplate = "Game/Prefabs/LevelPath";
+    engine::Ref<SceneCornerer> cornerer;
+    // The hole drawn at each path's end.
+    std::string holeSprite = "Sprites/Scenery/hole";
+    std::string holeLipSprite = "Sprites/Scenery/hole_lip";
+
     static inline engine::Event<> OnPathLoaded;
 
+    template <class V>
+    void Fields(V& v) {
+        v("pathTemplate", pathTemplate);
+        v("cornerer", cornerer);
+        v("holeSprite", holeSprite);
+        v("holeLipSprite", holeLipSprite);
+    }
+
+    void Awake() override;
+    void Start() override { CreateLevelPaths(); }
+    void OnDestroy() override;
+
+    // Builds every path of GameData's path file, then raises OnPathLoaded. Nothing happens without a
+    // loaded level.
+    void CreateLevelPaths();
+
 private:
+    WLevelPath* CreatePathObject(int index, engine::Transform* parent);
+    void DrawPath(WLevelPath& path, const PathDrawing& drawing);
+    static void AddHoleRim(engine::Transform* parent, const engine::Sprite& rim, const HoleRimPlacement& placement);
+    void AddEndHole(WLevelPath& path);
+
     static inline engine::Ref<PathLoader> instance_;
 };
 

@@ -13,6 +13,8 @@
 #include "chain/WBallType.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Sprite.h"
 
 class WBall;
 class WChainOfChains;
@@ -22,6 +24,11 @@ public:
     using Sample = std::array<float, 3>;  // world x, world y, heading in degrees
 
     bool hasStoppedInsertingBalls = false;
+    // The drawing, made by the path loader: start tunnel, patterned line, and the bridge and tunnel
+    // templates of the path template with the rim sprite of bridges and tunnel.
+    engine::Ref<engine::LineRenderer> pathStartMask, pathPatternLine, pathMask, pathHole;
+    engine::Sprite holeRim;
+    std::vector<engine::Ref<engine::LineRenderer>> pathCrossesChunks;
     std::vector<float> remappedCrossValues;
     std::shared_ptr<WChainOfChains> chainOfAllBalls;
     // The hole's "HoleOpened" parameter: 0 closed, 1 open.
@@ -56,6 +63,10 @@ public:
     template <class V>
     void Fields(V& v) {
         v("hidePathSpeed", hidePathSpeed);
+        v("pathPatternLine", pathPatternLine);
+        v("pathMask", pathMask);
+        v("pathHole", pathHole);
+        v("holeRim", holeRim);
     }
 
     int StepCount() const { return static_cast<int>(pathCordinatesArray.size()); }

@@ -1,0 +1,151 @@
+#include "chain/PathLoader.h"
+
+#include <numeric>
+
+#include "chain/GameData.h"
+#include "chain/SceneCornerer.h"
+#include "chain/WLevelPath.h"
+#include "chain/WMain.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Tansy::LevelInit {
+
+ENGINE_REGISTER_COMPONENT(PathLoader, "PathLoader");
+
+namespace {
+// Depths of what is drawn with the marbles (larger is farther): the line lies under every marble, the
+// hole under the marbles that drop into it, its lip over them.
+constexpr float kLineDepth = 3.5f;
+constexpr float kHoleDepth = 3.45f;
+constexpr float kHoleLipDepth = 0.2f;
+}  // namespace
+
+PathLoader* PathLoader::Instance() {
+    if (!instance_) instance_ = engine::FindObjectOfType<PathLoader>(true);
+    return instance_.Get();
+}
+
+void PathLoader::Awake() { instance_ = this; }
+
+void PathLoader::OnDestroy() {
+    if (instance_ == this) instance_.Reset();
+}
+
+void PathLoader::CreateLevelPaths() {
+    const auto& level = Tansy::Data::GameData::CurrentLevel;
+    const auto& elements = Tansy::Data::GameData::LevelElements;
+    if (!level || elements.paths.empty()) {
+        engine::Log::Warning("PathLoader: no level is loaded; no paths are built");
+        return;
+    }
+    if (!cornerer) cornerer = engine::FindObjectOfType<SceneCornerer>(true);
+    auto* main = WMain::Instance();
+    engine::Transform* parent = main && main->SceneRoot ? main->SceneRoot.Get() : nullptr;
+
+    LevelPaths.clear();
+    for (size_t i = 0; i < elements.paths.size(); ++i) {
+        WLevelPath* path = CreatePathObject(static_cast<int>(i), parent);
+        path->pathCordinatesArray = PathGeometry::SamplePath(elements.paths[i]);
+        if (path->pathCordinatesArray.empty())
+            engine::Log::Error("PathLoader: path {} of path file {} has fewer than three anchors and no steps", i + 1,
+                               level->pathIndex);
+        PathGeometry::CalculatePathCrosses(path->pathCordinatesArray, 320, path->pathCrosses,
+                                           path->pathCrossesBackward);
+        PathDrawing drawing = PathGeometry::BuildPathDrawing(path->pathCordinatesArray, path->pathCrossesBackward);
+        path->remappedCrossValues = drawing.remappedCrossValues;
+        DrawPath(*path, drawing);
+        LevelPaths.emplace_back(path);
+    }
+    OnPathLoaded.Invoke();
+}
+
+WLevelPath* PathLoader::CreatePathObject(int index, engine::Transform* parent) {
+    engine::GameObject* go = nullptr;
+    if (!pathTemplate.empty() && engine::Templates::Load(pathTemplate)) go = engine::Templates::Instantiate(pathTemplate, parent);
+    if (!go) {
+        engine::Log::ErrorOnce("PathLoader.template", fmt::format("PathLoader: path template \"{}\" is missing; paths "
+                                                                  "are built undrawn",
+                                                                  pathTemplate));
+        go = engine::GameObject::Create("LevelPath", parent);
+    }
+    go->name = "LevelPath" + std::to_string(index + 1);
+    go->transform()->localPosition = {0, 0, 0};
+    auto* path = go->GetComponent<WLevelPath>();
+    if (!path) path = go->AddComponent<WLevelPath>();
+    return path;
+}
+
+void PathLoader::DrawPath(WLevelPath& path, const PathDrawing& drawing) {
+    if (path.pathPatternLine && !drawing.simplifiedLine.empty()) {
+        auto* line = path.pathPatternLine.Get();
+        line->useWorldSpace = true;
+        line->SetPositions(drawing.simplifiedLine);
+        line->transform()->localPosition = {0, 0, kLineDepth};
+    }
+
+    if (drawing.hasTunnel && path.pathHole) {
+        auto* copy = engine::Instantiate(path.pathHole->gameObject(), path.transform());
+        copy->name = "pathStart";
+        auto* tunnel = copy->GetComponent<engine::LineRenderer>();
+        tunnel->useWorldSpace = false;
+        tunnel->SetPositions(drawing.tunnel);
+        tunnel->SetWidth(1.2f, 1.2f);
+        tunnel->material().SetFloat("_Symetrical", 0);
+        engine::Vector3 at = drawing.tunnelPosition;
+        copy->transform()->localPosition = {at.x, at.y, at.z - 0.3f};
+        copy->SetActive(true);
+        path.pathStartMask = tunnel;
+        AddHoleRim(copy->transform(), path.holeRim, drawing.tunnelRim);
+    }
+
+    if (path.pathMask) {
+        for (const auto& bridge : drawing.bridges) {
+            auto* copy = engine::Instantiate(path.pathMask->gameObject(), path.pathMask->transform()->parent());
+            auto* mask = copy->GetComponent<engine::LineRenderer>();
+            // The bridge sorts by its own depth among the marbles: the mean of its points'.
+            float depth = std::accumulate(bridge.points.begin(), bridge.points.end(), 0.f,
+                                          [](float sum, const engine::Vector3& p) { return sum + p.z; }) /
+                          static_cast<float>(bridge.points.size());
+            std::vector<engine::Vector3> local;
+            for (auto p : bridge.points) local.push_back({p.x, p.y, p.z - depth});
+            mask->useWorldSpace = false;
+            mask->SetPositions(local);
+            mask->material().SetFloat("_Symetrical", 1);
+            copy->transform()->localPosition = {0, 0, depth};
+            copy->SetActive(true);
+            AddHoleRim(copy->transform(), path.holeRim, bridge.startRim);
+            AddHoleRim(copy->transform(), path.holeRim, bridge.endRim);
+            path.pathCrossesChunks.emplace_back(mask);
+        }
+    }
+
+    AddEndHole(path);
+}
+
+void PathLoader::AddHoleRim(engine::Transform* parent, const engine::Sprite& rim, const HoleRimPlacement& placement) {
+    auto* go = engine::GameObject::Create("PathHoleRim", parent);
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = rim;
+    go->transform()->localScale = {0.482f, 0.482f, 1};
+    // Just in front of what it rims.
+    go->transform()->localPosition = {placement.localPosition.x, placement.localPosition.y, -0.1f};
+    go->transform()->localRotation = placement.rotation;
+}
+
+void PathLoader::AddEndHole(WLevelPath& path) {
+    if (path.pathCordinatesArray.empty()) return;
+    const auto& end = path.pathCordinatesArray.back();
+    auto place = [&](const std::string& name, const std::string& sprite, float depth) {
+        if (sprite.empty()) return;
+        auto* go = engine::GameObject::Create(name, path.transform());
+        go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Load(sprite);
+        go->transform()->localPosition = {end[0], end[1], depth};
+    };
+    place("PathEndHole", holeSprite, kHoleDepth);
+    place("PathEndHoleLip", holeLipSprite, kHoleLipDepth);
+}
+
+}  // namespace Tansy::LevelInit
