@@ -1,0 +1,13 @@
+#include "chain/WballTrailScaler.h"
+
+#include "engine/core/Template.h"
+
+ENGINE_REGISTER_COMPONENT(WballTrailScaler, "WballTrailScaler");
+
+engine::Routine WballTrailScaler::Grow() {
+    while (elapsedtime <= time) {
+        co_await engine::Wait::EndOfFrame();
+        transform()->localScale.x = time > 0 ? elapsedtime / time : 1.f;
+        elapsedtime += 1;
+    }
+}
