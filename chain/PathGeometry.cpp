@@ -74,6 +74,20 @@ void PathGeometry::RemoveDuplicateCrosses(std::vector<int>& crosses) {
             crosses.erase(crosses.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
+int PathGeometry::EarlierPass(const std::vector<WMaths::Sample>& samples, const std::vector<int>& crosses, int later) {
+    auto dist2 = [&](int a) {
+        float dx = samples[a][0] - samples[later][0], dy = samples[a][1] - samples[later][1];
+        return dx * dx + dy * dy;
+    };
+    int best = -1;
+    for (int j : crosses)
+        if (j < later && (best < 0 || dist2(j) < dist2(best))) best = j;
+    if (best >= 0) return best;
+    for (int j = 0; j + minimumCrossingSeparation <= later; ++j)
+        if (best < 0 || dist2(j) < dist2(best)) best = j;
+    return std::max(best, 0);
+}
+
 HoleRimPlacement PathGeometry::HoleRim(engine::Vector3 position, engine::Vector3 target) {
     HoleRimPlacement rim;
     rim.localPosition = {position.x, position.y, position.z - 0.1f};

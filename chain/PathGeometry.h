@@ -74,6 +74,10 @@ public:
     static PathDrawing BuildPathDrawing(const std::vector<WMaths::Sample>& samples,
                                         std::vector<int>& crossesBackward);
 
+    // The sample of the earlier pass under the crossing at sample `later`: the nearest of `crosses`, or
+    // when none lies before it, the nearest sample at least minimumCrossingSeparation before it.
+    static int EarlierPass(const std::vector<WMaths::Sample>& samples, const std::vector<int>& crosses, int later);
+
     // Ramer-Douglas-Peucker: the fewest points that keep the line within tolerance; ends are kept.
     static std::vector<engine::Vector3> SimplifyLine(const std::vector<engine::Vector3>& points, float tolerance);
 

@@ -1,11 +1,11 @@
 #include "chain/PathLoader.h"
 
-#include <numeric>
-
 #include "chain/GameData.h"
+#include "chain/GetPixelColor.h"
 #include "chain/SceneCornerer.h"
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
+#include "chain/WTextureResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/render/LineRenderer.h"
@@ -21,6 +21,10 @@ namespace {
 constexpr float kLineDepth = 3.5f;
 constexpr float kHoleDepth = 3.45f;
 constexpr float kHoleLipDepth = 0.2f;
+// Marbles sit at this depth plus 3 x step / steps (WBall).
+constexpr float kBallDepthOffset = 0.4f;
+// The end hole's sprites are drawn at 200 pixels per unit, the marbles' scale.
+constexpr float kHoleScale = 0.5f;
 }  // namespace
 
 PathLoader* PathLoader::Instance() {
@@ -102,13 +106,16 @@ void PathLoader::DrawPath(WLevelPath& path, const PathDrawing& drawing) {
     }
 
     if (path.pathMask) {
-        for (const auto& bridge : drawing.bridges) {
+        const float steps = static_cast<float>(path.StepCount());
+        for (size_t k = 0; k < drawing.bridges.size(); ++k) {
+            const auto& bridge = drawing.bridges[k];
             auto* copy = engine::Instantiate(path.pathMask->gameObject(), path.pathMask->transform()->parent());
             auto* mask = copy->GetComponent<engine::LineRenderer>();
-            // The bridge sorts by its own depth among the marbles: the mean of its points'.
-            float depth = std::accumulate(bridge.points.begin(), bridge.points.end(), 0.f,
-                                          [](float sum, const engine::Vector3& p) { return sum + p.z; }) /
-                          static_cast<float>(bridge.points.size());
+            // Renderers sort as wholes, so the bridge takes the depth halfway between the marbles of its
+            // two passes: over those passing under it, under those passing over it, however short the loop.
+            int later = path.pathCrossesBackward[path.pathCrossesBackward.size() - 1 - k];
+            int earlier = PathGeometry::EarlierPass(path.pathCordinatesArray, path.pathCrosses, later);
+            float depth = kBallDepthOffset + 1.5f * static_cast<float>(later + earlier) / steps;
             std::vector<engine::Vector3> local;
             for (auto p : bridge.points) local.push_back({p.x, p.y, p.z - depth});
             mask->useWorldSpace = false;
@@ -138,14 +145,25 @@ void PathLoader::AddHoleRim(engine::Transform* parent, const engine::Sprite& rim
 void PathLoader::AddEndHole(WLevelPath& path) {
     if (path.pathCordinatesArray.empty()) return;
     const auto& end = path.pathCordinatesArray.back();
-    auto place = [&](const std::string& name, const std::string& sprite, float depth) {
-        if (sprite.empty()) return;
+    auto place = [&](const std::string& name, const std::string& sprite, float depth) -> engine::GameObject* {
+        if (sprite.empty()) return nullptr;
         auto* go = engine::GameObject::Create(name, path.transform());
         go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Load(sprite);
         go->transform()->localPosition = {end[0], end[1], depth};
+        go->transform()->localScale = {kHoleScale, kHoleScale, 1};
+        return go;
     };
-    place("PathEndHole", holeSprite, kHoleDepth);
+    auto* hole = place("PathEndHole", holeSprite, kHoleDepth);
     place("PathEndHoleLip", holeLipSprite, kHoleLipDepth);
+    // The grey hole takes the colour of the background under it.
+    auto* resources = WTextureResources::Instance();
+    auto* background = resources && resources->BkgRoot ? resources->BkgRoot->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+    if (hole && background) {
+        auto* tint = hole->AddComponent<GetPixelColor>();
+        tint->colorPicker = hole;
+        tint->holeSpriteRenderer = hole->GetComponent<engine::SpriteRenderer>();
+        tint->sampledTexture = background->sprite;
+    }
 }
 
 }  // namespace Tansy::LevelInit
