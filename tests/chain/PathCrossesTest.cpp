@@ -60,3 +60,20 @@ TEST(PathCrosses, ThinningKeepsEntriesAHundredApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathCrosses, EarlierPassIsTheNearestSampleUnderTheCrossing) {
+    auto samples = PathGeometry::SamplePath(tansy::test::FigureEight());
+    std::vector<int> crosses, backward;
+    PathGeometry::CalculatePathCrosses(samples, 320, crosses, backward);
+    ASSERT_FALSE(backward.empty());
+    int later = backward.front();
+    for (const auto& list : {crosses, std::vector<int>{}}) {
+        int earlier = PathGeometry::EarlierPass(samples, list, later);
+        EXPECT_LE(earlier + PathGeometry::minimumCrossingSeparation, later);
+        EXPECT_LT(std::hypot(samples[earlier][0] - samples[later][0], samples[earlier][1] - samples[later][1]), 0.05f);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "chain/GameLoader.h"
 #include "chain/SceneCornerer.h"
 #include "chain/WTextureResources.h"
+#include "chain/WballTrailScaler.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -70,6 +71,32 @@ TEST_F(SceneGameRegistry, SlotsByKind) {
     EXPECT_EQ(r->GetIngredientBallBtBallType(1), "");
     EXPECT_FALSE(r->GetPowerSpriteByType("fast").valid());
     EXPECT_EQ(WTextureResources::Instance(), r);
+}
+
+}  // namespace
+
+namespace {
+
+class SceneGameEffects : public tansy::test::EngineFixture {};
+
+TEST_F(SceneGameEffects, TrailGrowsOverItsFramesAndStaysGrown) {
+    auto* go = engine::GameObject::Create("Trail");
+    auto* trail = go->AddComponent<WballTrailScaler>();
+    std::vector<float> scales;
+    for (int i = 0; i < 8; ++i) {
+        Step();
+        scales.push_back(go->transform()->localScale.x);
+    }
+    EXPECT_NEAR(scales[0], 0.f, 1e-6f);
+    EXPECT_NEAR(scales[1], 0.2f, 1e-6f);
+    EXPECT_NEAR(scales[5], 1.f, 1e-6f);
+    EXPECT_NEAR(scales[7], 1.f, 1e-6f);
+    go->SetActive(false);
+    go->transform()->localScale.x = 0.5f;
+    go->SetActive(true);
+    StepFrames(3);
+    EXPECT_EQ(go->transform()->localScale.x, 0.5f);
+    EXPECT_GT(trail->elapsedtime, trail->time);
 }
 
 }  // namespace
