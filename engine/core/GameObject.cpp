@@ -403,7 +403,8 @@ void World::Unregister(Component* c) {
 void World::EnableComponent(Component* c) {
     if (c->enableCalled_) return;
     c->enableCalled_ = true;
-    if (!c->started_ && c->WantsUpdates()) W().pendingStarts.push_back(c);
+    // Start runs once for every component, also for those that take no part in the per-frame phases.
+    if (!c->started_ && !dynamic_cast<Transform*>(c)) W().pendingStarts.push_back(c);
     c->OnEnable();
 }
 

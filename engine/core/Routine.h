@@ -7,6 +7,10 @@
 // A routine runs at once until its first wait. It belongs to the component that started it and is
 // stopped when that component's object is destroyed or deactivated. A routine may co_await another
 // routine; the caller resumes when the callee finishes.
+//
+// Compiler note: GCC 12 destroys a lambda temporary that stands inside a co_await expression twice when
+// its captures have destructors (a captured shared_ptr or string). Bind such a predicate to a named
+// local first and await that:  auto ready = [t] { return t->IsDone(); }; co_await Wait::Until(ready);
 
 #include <coroutine>
 #include <cstdint>
@@ -93,7 +97,7 @@ WaitAwaiter EndOfFrame();
 // After the next fixed tick.
 WaitAwaiter FixedTick();
 // Checked once a frame, after Update, from the next frame on.
-WaitAwaiter Until(std::function<bool()> predicate);
+WaitAwaiter Until(std::function<bool()> predicate);  // see the compiler note above
 WaitAwaiter While(std::function<bool()> predicate);
 }  // namespace Wait
 

@@ -151,6 +151,19 @@ TEST_F(LifecycleTest, DestroyingParentTakesChildrenAndPersistentObjectsSurviveSc
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Empty");
 }
 
+class Passive : public Component {
+public:
+    bool started = false;
+    bool WantsUpdates() const override { return false; }
+    void Start() override { started = true; }
+};
+
+TEST_F(LifecycleTest, ComponentsOutsideTheFramePhasesStillStart) {
+    auto* p = GameObject::Create("P")->AddComponent<Passive>();
+    Step();
+    EXPECT_TRUE(p->started);
+}
+
 TEST_F(LifecycleTest, TransformParentingKeepsWorldPosition) {
     GameObject* a = GameObject::Create("A");
     a->transform()->localPosition = {2, 1, 0};

@@ -83,6 +83,12 @@ public:
         co_await Child();
         log.push_back("parent-end");
     }
+    // A predicate holding a shared_ptr, bound to a named local as the compiler note in Routine.h asks.
+    Routine Shared(std::shared_ptr<int> value) {
+        auto ready = [value] { return *value > 0; };
+        co_await Wait::Until(ready);
+        log.push_back("shared");
+    }
     Routine Forever() {
         while (true) {
             ++loops;
@@ -127,6 +133,18 @@ TEST_F(LoopTest, EachWaitKindAndNestedRoutines) {
     EXPECT_EQ(w->log, (std::vector<std::string>{"parent-start", "child-start"}));
     StepFrames(10, 0.02);
     EXPECT_EQ(w->log, (std::vector<std::string>{"parent-start", "child-start", "child-end", "parent-end"}));
+}
+
+TEST_F(LoopTest, PredicateWithSharedStateOutlivesItsWait) {
+    auto* w = GameObject::Create("W")->AddComponent<Waiter>();
+    auto value = std::make_shared<int>(0);
+    Step(0);
+    w->StartRoutine(w->Shared(value));
+    StepFrames(2);
+    *value = 1;
+    StepFrames(2);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"shared"}));
+    EXPECT_EQ(value.use_count(), 1);
 }
 
 TEST_F(LoopTest, RoutinesStopByHandleDeactivationAndDestroy) {
