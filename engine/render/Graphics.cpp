@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
 #include "engine/render/SdlRender.h"
 
 namespace engine {
@@ -209,7 +210,9 @@ using namespace render_detail;
 
 Texture Texture::Load(const std::string& gamePath) {
     State& s = S();
-    if (auto it = s.cache.find(gamePath); it != s.cache.end()) return it->second;
+    // Keyed with the root too: tests and tools switch resource roots, and a path names a different file.
+    const std::string key = Paths::ResourcesRoot() + "\n" + gamePath;
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     Texture t;
     auto file = Resources::Resolve(gamePath, {".png"});
     if (!file) {
@@ -221,7 +224,7 @@ Texture Texture::Load(const std::string& gamePath) {
         else
             t = FromSurface(surface, gamePath);
     }
-    s.cache[gamePath] = t;
+    s.cache[key] = t;
     return t;
 }
 

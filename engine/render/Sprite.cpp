@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
 
 namespace engine {
 
@@ -35,9 +36,10 @@ void ReadBorder(const Json& j, float* out) {
 }
 
 std::shared_ptr<Sheet> LoadSheetData(const std::string& path) {
-    if (auto it = Sheets().find(path); it != Sheets().end()) return it->second;
+    const std::string key = Paths::ResourcesRoot() + "\n" + path;
+    if (auto it = Sheets().find(key); it != Sheets().end()) return it->second;
     auto sheet = std::make_shared<Sheet>();
-    Sheets()[path] = sheet;
+    Sheets()[key] = sheet;
     Texture texture = Texture::Load(path);
     if (!texture) return sheet;
 

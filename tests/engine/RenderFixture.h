@@ -27,6 +27,7 @@ protected:
         EngineFixture::TearDown();
         render.reset();
         engine::Texture::ClearCache();
+        engine::Sprite::ClearCache();
         engine::Screen::SetWindowSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
         engine::Settings::Set("render.sortingLayers", engine::Json::array({"Default"}));
         engine::RenderSystem::ReloadSortingLayers();

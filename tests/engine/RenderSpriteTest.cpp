@@ -231,3 +231,20 @@ TEST_F(RenderSpriteTest, SpriteRendererReadsFromATemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSpriteTest, SamePathUnderAnotherResourcesRootIsAnotherImage) {
+    WriteSprite("Sprites/thing", 4, 4, Color::red());
+    Sprite first = Sprite::Load("Sprites/thing");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(Near(first.texture().GetPixel(1, 1), Color::red()));
+    auto other = TempDir() / "other";
+    Paths::SetResourcesRoot(other.string());
+    WriteSprite("Sprites/thing", 4, 4, Color::blue());
+    Sprite second = Sprite::Load("Sprites/thing");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(Near(second.texture().GetPixel(1, 1), Color::blue()));
+}
+
+}  // namespace
