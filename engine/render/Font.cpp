@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kMaxPixelSize = 512;
+// Many sizes (best-fit texts, changing canvas scales) would grow the atlas without end: past this many
+// pages every glyph cache starts over. Laid-out texts keep their old pages alive until they re-lay out.
+constexpr size_t kMaxAtlasPages = 8;
 
 bool EnsureTtf() {
     static bool ok = [] {
@@ -75,6 +78,7 @@ struct FontStore {
         return f.get();
     }
 
+    void ForgetGlyphs();
     // Copies a glyph's pixels into an atlas page; false when it can't be placed.
     bool Place(SDL_Surface* glyph, Texture& atlas, Rect& src) {
         const int w = glyph->w + 1, h = glyph->h + 1;
@@ -86,6 +90,7 @@ struct FontStore {
             page->shelfH = 0;
         }
         if (!page || page->shelfY + h > kAtlasSize) {
+            if (pages.size() >= kMaxAtlasPages) ForgetGlyphs();
             std::vector<uint8_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
             pages.push_back({Texture::FromPixels(kAtlasSize, kAtlasSize, clear.data())});
             page = &pages.back();
@@ -159,6 +164,15 @@ struct Font::Impl {
         return f ? f->At(px) : nullptr;
     }
 };
+
+namespace {
+void FontStore::ForgetGlyphs() {
+    for (auto& [name, font] : fonts) font->ForgetGlyphs();
+    pages.clear();
+}
+}  // namespace
+
+void Font::ForgetGlyphs() { impl_->glyphs.clear(); }
 
 Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() = default;
@@ -263,8 +277,12 @@ const Glyph& Font::GetGlyph(uint32_t cp, int px, bool bold) {
     uint64_t key = GlyphKey(cp, px, bold);
     auto it = impl_->glyphs.find(key);
     if (it != impl_->glyphs.end()) return it->second;
-    Glyph& g = impl_->glyphs[key];
+    Glyph g = MakeGlyph(cp, px, bold);
+    return impl_->glyphs.emplace(key, std::move(g)).first->second;
+}
 
+Glyph Font::MakeGlyph(uint32_t cp, int px, bool bold) {
+    Glyph g;
     // The face that has the character: own face, then the fallbacks of the same weight, then any.
     TTF_Font* font = impl_->Sized(bold, px);
     if (font && !TTF_GlyphIsProvided32(font, cp)) {

@@ -47,9 +47,12 @@ public:
     float Kerning(uint32_t previous, uint32_t next, int pixelSize, bool bold = false);
 
     struct Impl;
+    // Drops this font's glyphs (the atlas is starting over).
+    void ForgetGlyphs();
 
 private:
     Font();
+    Glyph MakeGlyph(uint32_t codepoint, int pixelSize, bool bold);
     std::string name_;
     std::unique_ptr<Impl> impl_;
 };

@@ -175,6 +175,26 @@ TEST_F(RenderTextTest, TextMeshDrawsInTheWorldAtItsAnchor) {
     EXPECT_GT(CountNear(img, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, Color::yellow()), 50);
 }
 
+TEST_F(RenderTextTest, GlyphAtlasStartsOverInsteadOfGrowingWithoutEnd) {
+    MakeCamera();
+    TextLayout first;
+    first.Layout("<color=#ff0000>W</color>", Settings(120), {100, 100, 300, 200});
+    // Many large sizes fill far more atlas pages than are kept.
+    for (int size = 200; size <= 500; size += 25) {
+        TextLayout l;
+        l.Layout("ABCDEFGHIJKLMNOPQRSTUVWXYZ", Settings(static_cast<float>(size)), {0, 0, 0, 0});
+        EXPECT_TRUE(l.characters().back().visible);
+    }
+    // The text laid out before still draws from the page it holds.
+    OverlayHandle h = RenderSystem::AddOverlay(0, [&] { first.Draw(); });
+    PixelImage img = Frame();
+    const auto& c = first.characters()[0];
+    EXPECT_GT(CountNear(img, {c.quad.corners[0].x, c.quad.corners[0].y, c.quad.corners[2].x - c.quad.corners[0].x,
+                              c.quad.corners[2].y - c.quad.corners[0].y},
+                        Color::red()),
+              100);
+}
+
 TEST_F(RenderTextTest, MeasureGivesThePreferredSize) {
     Vector2 one = TextLayout::Measure("two words", Settings());
     Vector2 wrapped = TextLayout::Measure("two words", Settings(), one.x * 0.7f);
