@@ -37,3 +37,17 @@ std::vector<int> WGameSettings::MakeMapLevelParts() {
     for (int level = 60; level <= 820; level += 20) parts.push_back(level);
     return parts;
 }
+
+std::map<int, std::vector<Tansy::Reward>> WGameSettings::MakeDailyRewardsList() {
+    using Tansy::ConsumableType;
+    using Tansy::Reward;
+    return {
+        {1, {Reward(ConsumableType::gold, 300)}},
+        {2, {Reward(ConsumableType::Bomb, 1)}},
+        {3, {Reward(ConsumableType::Smasher, 1)}},
+        {4, {Reward(ConsumableType::ColorBomb, 1)}},
+        {5, {Reward(ConsumableType::Thunderbolt, 1)}},
+        {6, {Reward(ConsumableType::ColorMist, 1)}},
+        {7, {Reward(ConsumableType::Thunderbolt, 1), Reward(ConsumableType::ColorBomb, 1)}},
+    };
+}

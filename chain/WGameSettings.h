@@ -11,6 +11,7 @@
 
 #include "chain/WBallType.h"
 #include "engine/core/Math.h"
+#include "foundation/rewards/Reward.h"
 #include "shooter/BoosterManager.h"
 
 class WGameSettings {
@@ -18,6 +19,7 @@ class WGameSettings {
     static std::map<int, std::vector<std::vector<WBallType>>> MakePredefinedFirstEnteringBalls();
     static std::map<int, std::vector<WBallType>> MakePredefinedFirstShooterBalls();
     static std::vector<int> MakeMapLevelParts();
+    static std::map<int, std::vector<Tansy::Reward>> MakeDailyRewardsList();
 
 public:
     using Booster = BoosterManager::Booster;
@@ -61,6 +63,9 @@ public:
     static inline const std::vector<std::pair<int, int>> speedupCosts{
         {300, 50},    {900, 50},     {1800, 100},   {2700, 150},   {3600, 200},
         {10800, 300}, {21600, 400},  {28800, 500},  {43200, 600},  {86400, 900}};
+
+    // ---- daily rewards: day of the seven-day cycle -> its rewards ----
+    static inline const std::map<int, std::vector<Tansy::Reward>> DailyRewardsList = MakeDailyRewardsList();
 
     // ---- strike bonus ----
     struct StrikeBonus {

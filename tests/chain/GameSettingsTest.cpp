@@ -43,6 +43,15 @@ TEST(GameSettings, TutorialLevelsHaveTheirFirstBalls) {
     for (auto& [level, balls] : entering) EXPECT_EQ(shooter.count(level), level == 32 ? 0u : 1u) << level;
 }
 
+TEST(GameSettings, DailyRewardsRunSevenDays) {
+    const auto& days = WGameSettings::DailyRewardsList;
+    ASSERT_EQ(days.size(), 7u);
+    EXPECT_EQ(days.at(1).at(0).type, Tansy::ConsumableType::gold);
+    EXPECT_EQ(days.at(1).at(0).amount, 300);
+    ASSERT_EQ(days.at(7).size(), 2u);
+    EXPECT_EQ(days.at(7)[1].type, Tansy::ConsumableType::ColorBomb);
+}
+
 TEST(GameSettings, TablesOfTheEngine) {
     EXPECT_EQ(WGameSettings::gapValuesAndSize.at("1.5"), 10020);
     EXPECT_EQ(WGameSettings::gapValuesAndSize.count("11"), 0u);
