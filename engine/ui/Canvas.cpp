@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCast.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/core/Time.h"
@@ -208,14 +209,14 @@ void Canvas::UpdateRoot(Canvas* root) {
         auto walk = [&](auto& self, Transform* t, WalkState st) -> void {
             GameObject* go = t->gameObject();
             if (!go->activeSelf()) return;
-            if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) {
+            if (auto* c = detail::UiGetComponent<Canvas>(go); c && c->enabled()) {
                 if (c != root && c->overrideSorting) {
                     st.batch = c;
                     c->items_.clear();
                 }
                 st.nearest = c;
             }
-            if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+            if (auto* g = detail::UiGetComponent<CanvasGroup>(go); g && g->enabled()) {
                 if (g->ignoreParentGroups) {
                     st.alpha = g->alpha;
                     st.blocks = g->blocksRaycasts;
@@ -224,7 +225,7 @@ void Canvas::UpdateRoot(Canvas* root) {
                     st.blocks = st.blocks && g->blocksRaycasts;
                 }
             }
-            if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
+            if (auto* m = detail::UiGetComponent<RectMask2D>(go); m && m->enabled()) {
                 auto corners = RectTransform::Of(go)->GetWorldCorners();
                 Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
                 for (auto& w : corners) {
@@ -237,7 +238,7 @@ void Canvas::UpdateRoot(Canvas* root) {
                 st.clipped = true;
             }
             for (auto& comp : go->Components()) {
-                auto* g = dynamic_cast<Graphic*>(comp.get());
+                auto* g = detail::UiCast<Graphic>(comp.get());
                 if (!g || !g->enabled() || g->IsDestroyPending()) continue;
                 g->depth_ = depth++;
                 st.batch->items_.push_back({g, st.nearest, st.alpha, st.blocks, st.clipped, st.clip});

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -115,7 +116,7 @@ public:
         auto& comps = go->Components();
         std::vector<I*> handlers;
         for (auto& c : comps)
-            if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled() && !c->IsDestroyPending())
+            if (auto* h = detail::UiCast<I>(c.get()); h && c->isActiveAndEnabled() && !c->IsDestroyPending())
                 handlers.push_back(h);
         for (auto* h : handlers) {
             fn(*h);
@@ -127,7 +128,7 @@ public:
     static bool CanHandle(GameObject* go) {
         if (!go || !go->activeInHierarchy()) return false;
         for (auto& c : go->Components())
-            if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled() && !c->IsDestroyPending()) return true;
+            if (detail::UiCast<I>(c.get()) && c->isActiveAndEnabled() && !c->IsDestroyPending()) return true;
         return false;
     }
     // The first object from go up its parents that handles I.

@@ -29,12 +29,14 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (!own || !own->isActiveAndEnabled()) return;
     Canvas* batch = const_cast<Canvas*>(own->sortingCanvas());
     int sortKey = own->sortKey();
+    Vector3 world = own->ScreenToWorldPoint(screenPoint);
     for (const auto& item : batch->items()) {
         if (item.owner != own || !item.blocksRaycasts) continue;
         Graphic* g = item.graphic;
         if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
         if (item.clipped && !item.clip.Contains(screenPoint)) continue;
-        if (!g->Raycast(screenPoint)) continue;
+        Vector3 local = g->transform()->InverseTransformPoint(world);
+        if (!g->RaycastLocal({local.x, local.y})) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();
         r.module = this;

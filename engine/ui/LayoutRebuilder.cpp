@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 namespace {
@@ -9,14 +10,14 @@ template <class I>
 void ForEachActive(GameObject* go, auto&& fn) {
     for (auto& c : go->Components()) {
         if (!c->enabled() || c->IsDestroyPending()) continue;
-        if (auto* i = dynamic_cast<I*>(c.get())) fn(i);
+        if (auto* i = detail::UiCast<I>(c.get())) fn(i);
     }
 }
 
 void CalculateInputs(RectTransform* rt, bool horizontal) {
     for (Transform* child : rt->transform()->children()) {
         if (!child->gameObject()->activeSelf()) continue;
-        if (auto* crt = child->gameObject()->GetComponent<RectTransform>()) CalculateInputs(crt, horizontal);
+        if (auto* crt = detail::UiGetComponent<RectTransform>(child->gameObject())) CalculateInputs(crt, horizontal);
     }
     ForEachActive<ILayoutElement>(rt->gameObject(), [&](ILayoutElement* e) {
         if (horizontal) e->CalculateLayoutInputHorizontal();
@@ -31,11 +32,11 @@ void Control(RectTransform* rt, bool horizontal) {
     };
     ForEachActive<ILayoutSelfController>(rt->gameObject(), run);
     ForEachActive<ILayoutController>(rt->gameObject(), [&](ILayoutController* c) {
-        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);
+        if (!dynamic_cast<ILayoutSelfController*>(c)) run(c);  // only for the few controllers
     });
     for (Transform* child : rt->transform()->children()) {
         if (!child->gameObject()->activeSelf()) continue;
-        if (auto* crt = child->gameObject()->GetComponent<RectTransform>()) Control(crt, horizontal);
+        if (auto* crt = detail::UiGetComponent<RectTransform>(child->gameObject())) Control(crt, horizontal);
     }
 }
 
@@ -83,7 +84,7 @@ void LayoutRebuilder::SyncTree(RectTransform* root) {
     if (!root) return;
     root->Sync();
     for (Transform* child : root->transform()->children())
-        if (auto* crt = child->gameObject()->GetComponent<RectTransform>()) SyncTree(crt);
+        if (auto* crt = detail::UiGetComponent<RectTransform>(child->gameObject())) SyncTree(crt);
 }
 
 }  // namespace engine

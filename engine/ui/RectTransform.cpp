@@ -1,12 +1,20 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UiCast.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // Layout asks for the parent's rectangle very often; the look-up is kept while the parent stays.
+    if (p == cachedParent_)
+        if (RectTransform* rt = cachedParentRect_.Get()) return rt;
+    RectTransform* rt = detail::UiGetComponent<RectTransform>(p->gameObject());
+    cachedParent_ = p;
+    cachedParentRect_ = rt;
+    return rt;
 }
 
 Rect RectTransform::rect() const {
@@ -106,7 +114,7 @@ void RectTransform::SetAnchorsToScreenArea(const Rect& area, Vector2 screenSize)
 
 RectTransform* RectTransform::Of(GameObject* go) {
     if (!go) return nullptr;
-    if (auto* rt = go->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = detail::UiGetComponent<RectTransform>(go)) return rt;
     detail::LinkUiComponents();
     return go->AddComponent<RectTransform>();
 }

@@ -75,6 +75,8 @@ private:
     mutable Vector2 anchoredPosition_{0, 0};
     mutable Vector2 lastWritten_{0, 0};
     mutable bool written_ = false;
+    mutable Transform* cachedParent_ = nullptr;
+    mutable Ref<RectTransform> cachedParentRect_;
 };
 
 }  // namespace engine
