@@ -140,6 +140,11 @@ public:
     // its next life without them.
     void StopBallRoutines();
 
+    // ---- a shot ball turning into its slot (WShotInsertion.cpp) ----
+    void FirstRotateToPositionInPath(bool isAfterBall);
+    void RotateToPositionInPath(float centreX, float centreY);
+    bool IsInPlaceOnPath(float centreX, float centreY, float targetX, float targetY) const;
+
     engine::GameObject* InstantiateAddon(const std::string& templatePath);
 
     // The path of the ball's chain, when it has one.

@@ -98,6 +98,11 @@ public:
     static void SetSetBackwardAfterNoCOMBONewUpdateBefore(WChain& c);
     static void SetSetBackwardAfterNoCOMBONewUpdateAfter(WChain& c);
 
+    // The push of an inserted ball (WShotInsertion.cpp).
+    void SetSpeedUpInsertBall_Angle();
+    static void SetSpeedUpInsertBallUpdateBefore_Angle(WChain& c);
+    static void SetSpeedUpInsertBallUpdateAfter_Angle(WChain& c);
+
     // The path of the list that holds the chain (cached when the chain is added to it).
     WLevelPath* MyPath() const { return myLevelPath_.Get(); }
     void SetPathCache(WLevelPath* path);

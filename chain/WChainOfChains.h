@@ -55,6 +55,25 @@ public:
     void MoveAllBalls();
     void SetSpeedByGameFlow();
 
+    // ---- the shot: hit, side and insertion (WShotInsertion.cpp) ----
+    void CheckIfFlyingBallStartedColiding(bool firstPass);
+    void CheckIfFlyingBallEndedFitting();
+    bool SetCollidedWith(WBall* ballCollided);
+    static bool PathCrossOK(int ballPositionInPath, const std::vector<int>& pathCrosses);
+    int GetFlyToPosition();
+    int GetMiddlePositionForInsert();
+    void InsertShotBall(WBall& shot);
+    void CheckCrackableCollided(WBall* collidedBall);
+    void CheckCrackableLeftRight(WBall* shooterBall);
+    void CheckFrozenLeftRight(WBall* shooterBall);
+    void CheckCandyWrapLeftRight(WBall* shooterBall);
+    void CheckBoosterLeftRight(WBall* shooterBall);
+    void CheckCrackable(WBall* shooterBall, WBall* collidedBall);
+    // ---- matching and chain collisions (WChainMatching.cpp) ----
+    void CheckComboAndCollision(bool endGameFlag);
+    void DoCombo(const NodePtr& chainNode, bool afterCOMBO, bool specialCase);
+    void Unwrapping();
+
     WChain* RearChain() const { return FirstRaw() ? FirstRaw()->Value.get() : nullptr; }
     WChain* FrontChain() const { return LastRaw() ? LastRaw()->Value.get() : nullptr; }
 

@@ -86,4 +86,6 @@ public:
     void MoveAllBalls();
     void OpenHole();
     void ResetSpecialBallsTimers();
+    // The fade-out of the path after a won level (WMainBonus.cpp).
+    engine::Routine HidePathCoroutine();
 };

@@ -145,6 +145,16 @@ public:
     void SetSpeedByGameFlow();
     void SetRandomnessFactorMatrix();
 
+    // ---- the end-of-level bonus (WMainBonus.cpp) ----
+    int CalculateBonusGold();
+    void StartCurveClearBonus();
+    engine::Routine CurveClearBonusCoroutine();
+    engine::Routine PopAllBallsInOrder();
+    std::vector<WBall*> GetAllBallsOnScreen() const;
+    engine::Routine EndLevelAnimationSequence();
+    // The skip button's handler during the bonus coins.
+    void SkipBonusPart();
+
     // The level's paths in order.
     static std::vector<WLevelPath*> LevelPaths();
 

@@ -9,6 +9,9 @@
 #include "chain/WBallType.h"
 #include "engine/core/Math.h"
 
+class WBall;
+class WLevelPath;
+
 class WRechainer {
 public:
     static constexpr int MATCH3 = 0;
@@ -26,6 +29,13 @@ public:
     static void FillSums(int match3, int special, int booster, engine::Vector3 position);
     static void RestartSums() { sums = {0, 0, 0}; }
     static void RechainWithoutDestroyedBalls_All();
+
+    // The rebuild of one path and what it does with removed balls (WRechainerRebuild.cpp).
+    static void RechainAllPaths();
+    static void RechainWithoutDestroyedBalls_COC(WLevelPath& levelPath);
+    static void DestroyBall(WBall& ball);
+    static void SpecialDestroy(WBall& ball);
+    static void AfterDestroying();
 
     static void HandleSpecialBehaviour(WBallType specialBehaviourType, engine::Vector3 positionOfSpecial);
     static void FixPowerUpActivation(PowerUpManager::PowerUpType put);
