@@ -47,6 +47,7 @@ protected:
 
     void SetUp() override {
         ChainFixture::SetUp();
+        effects = FakeEffects{};
         WChainEffects::ClearAll();
         WChainEffects::SetEffects(&effects);
         level->speedOfBallShot = 9;
