@@ -7,7 +7,7 @@
 
 #include "chain/WChainEffects.h"
 #include "chain/WChainRules.h"
-#include "ChainFixture.h"
+#include "tests/chain/ChainFixture.h"
 
 namespace chaintest {
 
