@@ -1,0 +1,179 @@
+#include "tests/support/ScriptedPlayer.h"
+
+#include <algorithm>
+
+#include "chain/GameData.h"
+#include "chain/PathGeometry.h"
+#include "chain/PathLoader.h"
+#include "chain/WBall.h"
+#include "chain/WChainOfChains.h"
+#include "chain/WChainRules.h"
+#include "chain/WLevel.h"
+#include "chain/WLevelPath.h"
+#include "chain/WMain.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "level_flow/WEndLevel.h"
+#include "shooter/WShooter.h"
+
+using Tansy::Data::GameData;
+
+namespace tansy::test {
+
+// ---- the player ----
+
+namespace {
+bool SameColour(const WBall* a, WBallType kind) { return a && WBall::AreCompatibleTypes(*a, ToInt(kind)); }
+}  // namespace
+
+WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind) {
+    WBall* best = nullptr;
+    int bestScore = 0;
+    for (WLevelPath* path : WMain::LevelPaths()) {
+        auto coc = path->chainOfAllBalls;
+        if (!coc) continue;
+        const int n = path->StepCount();
+        for (auto* c = coc->FirstRaw(); c; c = c->NextRaw()) {
+            for (auto* node = c->Value->FirstRaw(); node; node = node->NextRaw()) {
+                WBall* ball = node->Value.Get();
+                if (!ball || ball->ballState != WBall::BallState::INPATH || !SameColour(ball, kind)) continue;
+                // Inside the stretch of path that takes hits, with a ball's margin.
+                if (ball->positionInPath < 1600 || ball->positionInPath >= n - 1280) continue;
+                if (!WChainOfChains::PathCrossOK(ball->positionInPath, path->pathCrossesBackward)) continue;
+                const engine::Vector3 p = ball->transform()->position();
+                if (p.x < -6.5f || p.x > 6.5f || p.y < -3.6f || p.y > 3.6f) continue;
+                if (!shooter.CheckIfBallCanBeReached(ball)) continue;
+                const bool pair = (node->PreviousRaw() && SameColour(node->PreviousRaw()->Value.Get(), kind)) ||
+                                  (node->NextRaw() && SameColour(node->NextRaw()->Value.Get(), kind));
+                // Pairs first, then the ball nearest the hole.
+                const int score = (pair ? 1000000 : 0) + ball->positionInPath;
+                if (!best || score > bestScore) {
+                    best = ball;
+                    bestScore = score;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+void ScriptedPlayer::Act(WShooter& shooter) {
+    if (!shoots || !shooter.CanShoot()) return;
+    WBall* loaded = shooter.currentBallToShoot.Get();
+    if (!loaded) return;
+    WBall* target = ChooseTarget(shooter, loaded->type);
+    if (!target) return;
+    shooter.SetRotationTowardsWorld(engine::Vector2(target->transform()->position()));
+    // As the input's release does: fire, then load the next ball.
+    if (shooter.ShotCurentBall()) {
+        shooter.CreateBallForShooter();
+        ++shotsFired;
+    }
+}
+
+// ---- the level ----
+
+class ScriptedLevel::ClockHud : public ILevelHud {
+public:
+    float clock = 0;
+    float TempTimeInLevel() const override { return clock; }
+    void AddTimeInLevel(float s) override { clock += s; }
+    void SetBoosterButtonsInteractable(bool) override {}
+    void IncreseScore(int, engine::Vector3, const std::string&, engine::Color, const std::string&, int) override {}
+    void ClearBoosterUnlockedTutorial() override {}
+    void OnStoppedInsertingBalls() override {}
+};
+
+class ScriptedLevel::Results : public ILevelResults {
+public:
+    int level = 1;
+    int GetNextLevelToPlay() const override { return level; }
+    int CompletedLevelsCount() const override { return level - 1; }
+    void SetPlayerStats(int) override {}
+    void HandleCookbook() override {}
+    void QueueOnboardingPopup(bool) override {}
+    void OpenRewindPopup() override {}
+    void OpenRetryPopup() override {}
+    void LogLevelPlayed(int, bool, int, int, int, int) override {}
+};
+
+ScriptedLevel::ScriptedLevel() : hud_(std::make_unique<ClockHud>()), results_(std::make_unique<Results>()) {}
+
+ScriptedLevel::~ScriptedLevel() {
+    WLevelServices::ClearAll();
+    GameData::nextLevelToPlay = nullptr;
+}
+
+bool ScriptedLevel::Build(int levelIndex) {
+    WMain::ResetLevelStatics();
+    WLevelServices::ClearAll();
+    GameData::Reset();
+    GameData::CurrentLevel = WLevel::LoadLevel(levelIndex);
+    if (!GameData::CurrentLevel) return false;
+    auto json = engine::Resources::LoadJson(LevelElements::ResourcePath(GameData::CurrentLevel->pathIndex));
+    std::string error;
+    if (!json || !engine::FromJson(*json, GameData::LevelElements, &error) ||
+        GameData::LevelElements.paths.empty())
+        return false;
+    results_->level = levelIndex;
+    GameData::nextLevelToPlay = [levelIndex] { return levelIndex; };
+    WLevelServices::SetHud(hud_.get());
+    WLevelServices::SetResults(results_.get());
+
+    auto* mainObject = engine::GameObject::Create("Main");
+    main = mainObject->AddComponent<WMain>();
+    // Headless play has nothing to draw: plain balls, no template.
+    main->ballPrefab.clear();
+    mainObject->AddComponent<WChainRules>();
+    auto* balls = engine::GameObject::Create("Balls", mainObject->transform());
+    main->BallsRoot = balls;
+    engine::GameObject::Create("PathLoader")->AddComponent<Tansy::LevelInit::PathLoader>();
+    auto* shooterObject = engine::GameObject::Create("Shooter");
+    shooterObject->transform()->SetPosition({0, 0, -1});
+    shooter = shooterObject->AddComponent<WShooter>();
+    return true;
+}
+
+void ScriptedLevel::BuildPathsIfMissing() {
+    if (pathsBuilt_) return;
+    pathsBuilt_ = true;
+    auto* loader = Tansy::LevelInit::PathLoader::Instance();
+    if (!loader || !loader->LevelPaths.empty()) return;
+    // A path loader that does not build the paths itself: build them from the path file here.
+    int index = 0;
+    for (const BallPath& file : GameData::LevelElements.paths) {
+        auto* go = engine::GameObject::Create("LevelPath" + std::to_string(++index));
+        auto* path = go->AddComponent<WLevelPath>();
+        path->pathCordinatesArray = Tansy::LevelInit::PathGeometry::SamplePath(file);
+        Tansy::LevelInit::PathGeometry::CalculatePathCrosses(path->pathCordinatesArray, 320, path->pathCrosses,
+                                                             path->pathCrossesBackward);
+        std::reverse(path->pathCrossesBackward.begin(), path->pathCrossesBackward.end());
+        loader->LevelPaths.emplace_back(path);
+    }
+    Tansy::LevelInit::PathLoader::OnPathLoaded.Invoke();
+}
+
+void ScriptedLevel::Frame(engine::ManualClock& clock) {
+    constexpr double dt = 1.0 / 60.0;
+    clock.Advance(dt);
+    engine::Engine::RunFrame();
+    BuildPathsIfMissing();
+    if (main && main->gameIsStarted && !WMain::isGamePaused) hud_->clock += static_cast<float>(dt);
+    played_ += static_cast<float>(dt);
+    if (shooter) player.Act(*shooter);
+}
+
+void ScriptedLevel::PlayUntilEnd(engine::ManualClock& clock, float maxSeconds) {
+    while (played_ < maxSeconds) {
+        Frame(clock);
+        // Ended, and the remaining balls have gone (a win's roll-out, a loss's run into the hole).
+        if (WEndLevel::endGame && main && !main->gameIsStarted) break;
+    }
+}
+
+bool ScriptedLevel::Won() const { return WEndLevel::endGame && WEndLevel::endGameCause == WEndLevel::EndGameCause::WIN; }
+bool ScriptedLevel::Lost() const { return WEndLevel::endGame && WEndLevel::endGameCause == WEndLevel::EndGameCause::LOOSE; }
+
+}  // namespace tansy::test

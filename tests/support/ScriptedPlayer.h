@@ -1,0 +1,63 @@
+#pragma once
+// A level played headless by script: ScriptedLevel builds the level scene of a level file (main loop,
+// rules, paths, shooter) with a HUD whose clock follows the frames, and ScriptedPlayer plays it as a
+// careful player would: each shot aims at a chain ball of the loaded colour that it can reach, best one
+// that already has a neighbour of that colour.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chain/WLevelServices.h"
+#include "engine/core/Time.h"
+
+class WBall;
+class WMain;
+class WShooter;
+
+namespace tansy::test {
+
+class ScriptedPlayer {
+public:
+    // Off: the player never shoots (the chains roll into the hole).
+    bool shoots = true;
+    int shotsFired = 0;
+
+    // Called once a frame: aims and fires when the shooter may fire.
+    void Act(WShooter& shooter);
+    // The ball a shot of the loaded kind should go for, or null.
+    static WBall* ChooseTarget(const WShooter& shooter, WBallType kind);
+};
+
+class ScriptedLevel {
+public:
+    class ClockHud;
+    class Results;
+
+    ScriptedLevel();
+    ~ScriptedLevel();
+
+    // Builds the level scene of the level file; false when the level or its path file cannot be read.
+    bool Build(int levelIndex);
+    // One frame of 1/60 s on the given clock, then the player's turn.
+    void Frame(engine::ManualClock& clock);
+    // Frames until the level has ended and settled, or until maxSeconds of play.
+    void PlayUntilEnd(engine::ManualClock& clock, float maxSeconds);
+
+    bool Won() const;
+    bool Lost() const;
+    float PlayedSeconds() const { return played_; }
+
+    ScriptedPlayer player;
+    WMain* main = nullptr;
+    WShooter* shooter = nullptr;
+
+private:
+    void BuildPathsIfMissing();
+    std::unique_ptr<ClockHud> hud_;
+    std::unique_ptr<Results> results_;
+    bool pathsBuilt_ = false;
+    float played_ = 0;
+};
+
+}  // namespace tansy::test
