@@ -9,7 +9,7 @@
 #include "chain/WMain.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "shooter/WBallLooks.h"
+#include "chain/WTextureResources.h"
 #include "shooter/WPointer.h"
 #include "shooter/WShooter.h"
 #include "shooter/WShooterInput.h"
@@ -106,7 +106,7 @@ void WHighlighterLineShooter::CheckAndSet() {
     WShooter* shooter = WShooter::Instance();
     WBall* ball = shooter ? shooter->currentBallToShoot.Get() : nullptr;
     if (!ball || !lineRenderer) return;
-    const engine::Color c = WBallLooks::GetColorByBallType(ball->type);
+    const engine::Color c = WTextureResources::GetColorByBallType(ToInt(ball->type));
     lineRenderer->startColor = c;
     lineRenderer->endColor = c;
     SetOrderOver();

@@ -1,0 +1,21 @@
+#include "shooter/WLevelClockHud.h"
+
+#include "chain/WMain.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+
+ENGINE_REGISTER_COMPONENT(WLevelClockHud, "WLevelClockHud");
+
+void WLevelClockHud::OnEnable() {
+    if (!WLevelServices::Hud()) WLevelServices::SetHud(this);
+}
+
+void WLevelClockHud::OnDisable() {
+    if (WLevelServices::Hud() == this) WLevelServices::SetHud(nullptr);
+}
+
+void WLevelClockHud::Update() {
+    WMain* main = WMain::Instance();
+    if (WLevelServices::Hud() != this || !main || !main->gameIsStarted || WMain::isGamePaused) return;
+    tempTimeInLevel += engine::Time::deltaTime;
+}
