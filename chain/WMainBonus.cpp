@@ -10,6 +10,7 @@
 #include "chain/WGameSettings.h"
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -162,10 +163,18 @@ engine::Routine WMain::EndLevelAnimationSequence() {
 engine::Routine WLevelPath::HidePathCoroutine() {
     float elapsed = 0;
     fadeValue = 0;
+    if (pathStartMask) pathStartMask->gameObject()->SetActive(false);
     while (elapsed <= hidePathSpeed) {
         fadeValue = hidePathSpeed > 0 ? elapsed / hidePathSpeed : 1.0f;
+        if (pathPatternLine) pathPatternLine->material().SetFloat("_cutout", fadeValue);
+        // The bridges go as the cut passes them.
+        for (size_t i = 0; i < pathCrossesChunks.size() && i < remappedCrossValues.size(); ++i)
+            if (remappedCrossValues[i] > fadeValue - 0.022f && remappedCrossValues[i] < fadeValue + 0.001f)
+                if (auto& bridge = pathCrossesChunks[i]) bridge->gameObject()->SetActive(false);
         elapsed += engine::Time::deltaTime;
         co_await engine::Wait::NextFrame();
     }
     fadeValue = 1;
+    if (pathPatternLine) pathPatternLine->SetEnabled(false);
+    if (auto* anim = GetComponent<engine::Animation>()) anim->Play("HidePathAnimation");
 }

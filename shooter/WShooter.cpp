@@ -14,10 +14,12 @@
 #include "chain/WGap.h"
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
+#include "chain/WTextureResources.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -210,6 +212,7 @@ bool WShooter::ShotCurentBall() {
 
     ball->ballState = WBall::BallState::FLYING;
     main->shooterFlyingBall = ball;
+    if (!WBall::IsSpecial(*ball)) AttachTrail(*ball);
     ball->transform()->localRotation = 0;
     engine::Transform* ballsRoot = main->BallsRoot ? main->BallsRoot->transform() : nullptr;
     t->SetParent(ballsRoot, true);
@@ -220,6 +223,17 @@ bool WShooter::ShotCurentBall() {
     if (shooterAnimator && shooterAnimator->HasState("Shoot")) shooterAnimator->Play("Shoot");
     if (auto* fx = WChainEffects::Effects()) fx->PlaySound("ShooterShoot");
     return true;
+}
+
+void WShooter::AttachTrail(WBall& ball) {
+    // The trail starts with no length and grows as the ball flies.
+    auto* registry = WTextureResources::Instance();
+    if (!registry || registry->ballTrail.empty() || !engine::Resources::Exists(registry->ballTrail)) return;
+    engine::GameObject* trail = engine::Templates::Instantiate(registry->ballTrail, ball.transform());
+    if (!trail) return;
+    trail->transform()->localPosition = {0, 0, 0.2f};
+    trail->transform()->localScale = {0, 1, 1};
+    ball.ballTrail = trail;
 }
 
 bool WShooter::ReplaceBallForShootAndCurrentBall() {
@@ -253,7 +267,7 @@ void WShooter::SetShooterPositions() {
     for (size_t i = 0; i < points.size(); ++i) {
         const engine::Vector3 world{points[i].x * 0.01f - 6.83f, 3.84f - points[i].y * 0.01f, 0};
         engine::GameObject* go = nullptr;
-        if (!replaceAreaPrefab.empty() && engine::Templates::Load(replaceAreaPrefab))
+        if (!replaceAreaPrefab.empty() && engine::Resources::Exists(replaceAreaPrefab))
             go = engine::Templates::Instantiate(replaceAreaPrefab, root);
         if (!go) go = engine::GameObject::Create("ReplaceArea", root);
         go->name = "ReplaceArea" + std::to_string(i + 1);

@@ -93,6 +93,7 @@ public:
 
 private:
     void PlaceInHolder(WBall& ball, engine::Transform* holder);
+    void AttachTrail(WBall& ball);
     void EnsureHolders();
     engine::Transform* ShooterRoot();
     std::mt19937 shuffleSeed_;
