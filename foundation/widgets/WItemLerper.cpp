@@ -1,0 +1,73 @@
+#include "foundation/widgets/WItemLerper.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+
+ENGINE_REGISTER_COMPONENT(WItemLerper, "WItemLerper");
+ENGINE_UI_METHOD(WItemLerper, "ItemLerp", &WItemLerper::ItemLerp);
+
+namespace {
+engine::Camera* TaggedMainCamera() {
+    engine::GameObject* go = engine::GameObject::FindWithTag("MainCamera");
+    return go ? go->GetComponent<engine::Camera>() : nullptr;
+}
+}  // namespace
+
+float WItemLerper::Ease(LerpStyle style, float t) {
+    float a = t * 3.14159265358979f * 0.55f;
+    switch (style) {
+    case LerpStyle::EaseIn: return 1 - std::cos(a);
+    case LerpStyle::EaseOut: return std::sin(a);
+    case LerpStyle::SmoothEase: return t * t * (3 - 2 * t);
+    case LerpStyle::SmootherEase: return t * t * t * (10 + t * (6 * t - 15));
+    default: return t;
+    }
+}
+
+void WItemLerper::OnEnable() {
+    mainCamera = TaggedMainCamera();
+    if (!startPosition) startPosition = transform();
+    if (test) ItemLerp();
+}
+
+void WItemLerper::ItemLerp() { StartRoutine(Lerp()); }
+
+engine::Vector3 WItemLerper::EndNow(bool atStart) const {
+    engine::Vector3 target = endPosition ? endPosition->position() : engine::Vector3{};
+    switch (transformOption) {
+    case TransformOption::StartIsInScreenSpace:
+        // The mover lives on the screen: a moving target is followed in screen space.
+        return !atStart && mainCamera ? mainCamera->WorldToScreenPoint(target) : target;
+    case TransformOption::EndIsInScreenSpace: return mainCamera ? mainCamera->ScreenToWorldPoint(target) : target;
+    default: return target;
+    }
+}
+
+engine::Routine WItemLerper::Lerp() {
+    if (delay) co_await engine::Wait::Seconds(delayAmmount);
+    engine::Transform* mover = startPosition ? startPosition.Get() : transform();
+    start = mover->position();
+    if (transformOption == TransformOption::StartIsInScreenSpace && mainCamera)
+        start = mainCamera->ScreenToWorldPoint(start);
+    end = EndNow(true);
+    distance = engine::Vector3::Distance(start, end);
+    elapsedTime = 0;
+    lerping = true;
+    OnLerpStart.Invoke();
+    while (true) {
+        if (elapsedTime >= _time) {
+            lerping = false;
+            OnLerpEnd.Invoke();
+            co_return;
+        }
+        float t = Ease(lerpStyle, elapsedTime / _time);
+        if (endIsMoving) end = EndNow(false);
+        float k = engine::Mathf::Clamp01(t);
+        mover = startPosition ? startPosition.Get() : transform();
+        mover->SetPosition({start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k, start.z});
+        if (lerpScale) mover->localScale = startScale + (endScale - startScale) * k;
+        elapsedTime += engine::Time::deltaTime;
+        co_await engine::Wait::NextFrame();
+    }
+}
