@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 using namespace engine;
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     if (!options->resources.empty()) Paths::SetResourcesRoot(options->resources);
     if (!options->dataDir.empty()) Paths::SetDataDir(options->dataDir);
     Log::OpenFile(Paths::DataFile("tansy.log"));
+    // The player's store: save records, the first-run mark and the sound settings.
+    PlayerPrefs::Open(Paths::DataFile("prefs.sqlite"));
 
     Settings::LoadFile((std::filesystem::path(Paths::ResourcesRoot()) / "Settings/settings.json").string());
     if (std::filesystem::exists(Paths::DataFile("settings.json"))) Settings::MergeFile(Paths::DataFile("settings.json"));
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     }
     Engine::Run(options->frames);
     Engine::Shutdown();
+    PlayerPrefs::Close();
     Log::CloseFile();
     return 0;
 }
