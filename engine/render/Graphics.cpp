@@ -347,6 +347,63 @@ void Graphics::DrawTexture(const Texture& texture, const Rect& srcRect, const Qu
     SDL_RenderGeometry(s.renderer, tex, v, 4, idx, 6);
 }
 
+namespace {
+// Draws four vertices that form an axis-aligned rectangle with matching texture corners and one colour
+// as a plain copy. Returns false when they don't.
+bool CopyAlignedRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v) {
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    if (maxX - minX < 1.f || maxY - minY < 1.f) return false;
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    bool seen[4] = {false, false, false, false};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& p = v[i];
+        bool left = p.position.x == minX, right = p.position.x == maxX;
+        bool top = p.position.y == minY, bottom = p.position.y == maxY;
+        if (left == right || top == bottom) return false;
+        if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b ||
+            p.color.a != v[0].color.a)
+            return false;
+        int corner = (left ? 0 : 1) + (top ? 0 : 2);
+        if (seen[corner]) return false;
+        seen[corner] = true;
+        float& u = left ? uLeft : uRight;
+        float& w = top ? vTop : vBottom;
+        u = p.tex_coord.x;
+        w = p.tex_coord.y;
+    }
+    // Every vertex must agree with the column and row coordinates taken above.
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& p = v[i];
+        if (p.tex_coord.x != (p.position.x == minX ? uLeft : uRight)) return false;
+        if (p.tex_coord.y != (p.position.y == minY ? vTop : vBottom)) return false;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    int flip = SDL_FLIP_NONE;
+    if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
+    if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
+    const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+    const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
+    if (u0 < 0.f || v0 < 0.f || u1 > 1.f || v1 > 1.f) return false;  // tiling needs the triangle path
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(tex, v[0].color.a);
+    SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+}  // namespace
+
 void Graphics::DrawGeometry(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                             const Texture* texture, BlendMode blend) {
     State& s = S();
@@ -365,6 +422,9 @@ void Graphics::DrawGeometry(const Vertex* vertices, int vertexCount, const int* 
         s.scratch[i] = {{p.x, p.y}, ToSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
     }
     ++s.drawCalls;
+    // SDL's software triangle filler wraps texture coordinates on wide textures (a full-screen image
+    // repeats about 1024 px in), so an axis-aligned textured rectangle goes through the copy path.
+    if (tex && vertexCount == 4 && indexCount == 6 && CopyAlignedRect(s.renderer, tex, s.scratch.data())) return;
     if (indices && indexCount > 0)
         SDL_RenderGeometry(s.renderer, tex, s.scratch.data(), vertexCount, indices, indexCount);
     else
