@@ -26,8 +26,7 @@ engine::AnimationCurve ItemLerper2::Constant(float value) {
 }
 
 void ItemLerper2::OnEnable() {
-    engine::GameObject* cam = engine::GameObject::FindWithTag("MainCamera");
-    mainCamera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
+    mainCamera = ItemFlight::TaggedMainCamera();
     if (!startPosition) startPosition = transform();
     if (test) ItemLerp();
 }
@@ -35,21 +34,13 @@ void ItemLerper2::OnEnable() {
 void ItemLerper2::ItemLerp() { StartRoutine(Lerp()); }
 
 engine::Vector3 ItemLerper2::EndNow(bool atStart) const {
-    engine::Vector3 target = endPosition ? endPosition->position() : engine::Vector3{};
-    switch (transformOption) {
-    case TransformOption::StartIsInScreenSpace:
-        return !atStart && mainCamera ? mainCamera->WorldToScreenPoint(target) : target;
-    case TransformOption::EndIsInScreenSpace: return mainCamera ? mainCamera->ScreenToWorldPoint(target) : target;
-    default: return target;
-    }
+    return ItemFlight::End(transformOption, mainCamera.Get(), endPosition.Get(), atStart);
 }
 
 engine::Routine ItemLerper2::Lerp() {
     if (delayAmmount > 0) co_await engine::Wait::Seconds(delayAmmount);
     engine::Transform* mover = startPosition ? startPosition.Get() : transform();
-    start = mover->position();
-    if (transformOption == TransformOption::StartIsInScreenSpace && mainCamera)
-        start = mainCamera->ScreenToWorldPoint(start);
+    start = ItemFlight::Start(transformOption, mainCamera.Get(), *mover);
     end = EndNow(true);
     distance = engine::Vector3::Distance(start, end);
     elapsedTime = 0;

@@ -7,12 +7,29 @@
 ENGINE_REGISTER_COMPONENT(WItemLerper, "WItemLerper");
 ENGINE_UI_METHOD(WItemLerper, "ItemLerp", &WItemLerper::ItemLerp);
 
-namespace {
-engine::Camera* TaggedMainCamera() {
+engine::Camera* ItemFlight::TaggedMainCamera() {
     engine::GameObject* go = engine::GameObject::FindWithTag("MainCamera");
     return go ? go->GetComponent<engine::Camera>() : nullptr;
 }
-}  // namespace
+
+engine::Vector3 ItemFlight::Start(TransformOption option, const engine::Camera* camera,
+                                  const engine::Transform& mover) {
+    engine::Vector3 start = mover.position();
+    if (option == TransformOption::StartIsInScreenSpace && camera) start = camera->ScreenToWorldPoint(start);
+    return start;
+}
+
+engine::Vector3 ItemFlight::End(TransformOption option, const engine::Camera* camera,
+                                const engine::Transform* target, bool atStart) {
+    engine::Vector3 end = target ? target->position() : engine::Vector3{};
+    switch (option) {
+    case TransformOption::StartIsInScreenSpace:
+        // The mover lives on the screen: a moving target is followed in screen space.
+        return !atStart && camera ? camera->WorldToScreenPoint(end) : end;
+    case TransformOption::EndIsInScreenSpace: return camera ? camera->ScreenToWorldPoint(end) : end;
+    default: return end;
+    }
+}
 
 float WItemLerper::Ease(LerpStyle style, float t) {
     float a = t * 3.14159265358979f * 0.55f;
@@ -26,7 +43,7 @@ float WItemLerper::Ease(LerpStyle style, float t) {
 }
 
 void WItemLerper::OnEnable() {
-    mainCamera = TaggedMainCamera();
+    mainCamera = ItemFlight::TaggedMainCamera();
     if (!startPosition) startPosition = transform();
     if (test) ItemLerp();
 }
@@ -34,22 +51,13 @@ void WItemLerper::OnEnable() {
 void WItemLerper::ItemLerp() { StartRoutine(Lerp()); }
 
 engine::Vector3 WItemLerper::EndNow(bool atStart) const {
-    engine::Vector3 target = endPosition ? endPosition->position() : engine::Vector3{};
-    switch (transformOption) {
-    case TransformOption::StartIsInScreenSpace:
-        // The mover lives on the screen: a moving target is followed in screen space.
-        return !atStart && mainCamera ? mainCamera->WorldToScreenPoint(target) : target;
-    case TransformOption::EndIsInScreenSpace: return mainCamera ? mainCamera->ScreenToWorldPoint(target) : target;
-    default: return target;
-    }
+    return ItemFlight::End(transformOption, mainCamera.Get(), endPosition.Get(), atStart);
 }
 
 engine::Routine WItemLerper::Lerp() {
     if (delay) co_await engine::Wait::Seconds(delayAmmount);
     engine::Transform* mover = startPosition ? startPosition.Get() : transform();
-    start = mover->position();
-    if (transformOption == TransformOption::StartIsInScreenSpace && mainCamera)
-        start = mainCamera->ScreenToWorldPoint(start);
+    start = ItemFlight::Start(transformOption, mainCamera.Get(), *mover);
     end = EndNow(true);
     distance = engine::Vector3::Distance(start, end);
     elapsedTime = 0;

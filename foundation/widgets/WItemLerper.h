@@ -12,6 +12,16 @@ class Camera;
 enum class TransformOption { StartIsInScreenSpace = 0, EndIsInScreenSpace = 1, BothAreInSameSpace = 2 };
 ENGINE_ENUM_NAMES(TransformOption, StartIsInScreenSpace, EndIsInScreenSpace, BothAreInSameSpace)
 
+// The space rules both item movers share.
+namespace ItemFlight {
+engine::Camera* TaggedMainCamera();
+// Where a flight starts, in the space the mover moves in.
+engine::Vector3 Start(TransformOption option, const engine::Camera* camera, const engine::Transform& mover);
+// Where it is heading now; a moving target of a screen-space mover is followed in screen space.
+engine::Vector3 End(TransformOption option, const engine::Camera* camera, const engine::Transform* target,
+                    bool atStart);
+}  // namespace ItemFlight
+
 enum class LerpStyle { Linear = 0, EaseIn = 1, EaseOut = 2, SmoothEase = 3, SmootherEase = 4 };
 ENGINE_ENUM_NAMES(LerpStyle, Linear, EaseIn, EaseOut, SmoothEase, SmootherEase)
 
