@@ -1,7 +1,8 @@
 #pragma once
 // The level's side of what the chain rules hand on, as far as this level has it: pop effects from the
-// scene's texture registry and the level statistics' list of destroyed balls. The strike bonus, boosters,
-// special pieces and the HUD's reports have their owners; until those register, their calls end here.
+// scene's texture registry, sounds through the audio manager and the level statistics' list of destroyed
+// balls. The strike bonus, boosters, special pieces and the HUD's reports have their owners; until those
+// register, their calls end here.
 
 #include <vector>
 
@@ -30,5 +31,6 @@ public:
     void ReportDestroyed(int, int, engine::Vector3) override {}
     void AddDestroyedBall(WBallType type) override { allDestroyedBalls.push_back(type); }
     void PlayPopEffect(engine::Vector3 position, WBallType type) override;
-    void PlaySound(const std::string&) override {}
+    // Plays the named sound of the audio manager's table.
+    void PlaySound(const std::string& name) override;
 };

@@ -2,10 +2,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "foundation/networking/WebService.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/save/SaveSystem.h"
+#include "foundation/scenes/SceneController.h"
 
 namespace Tansy::Networking {
 
@@ -65,7 +65,11 @@ void WebServicePlayer::KeepLocalData(std::function<void()> onResponseRecieved) {
                      Body({{"UUID", Player().GetUUID()}}),
                      [cb = std::move(onResponseRecieved)](bool success, const std::string&) {
                          if (success) Pellwick::Save::SaveSystem::SaveAll(true);
-                         engine::SceneManager::LoadScene("SceneLoadGame");
+                         // The restart runs the start-up again, now without a conflict to offer.
+                         if (auto* scenes = SceneController::Instance())
+                             scenes->LoadScene(SceneController::SceneName::SceneLoadGame);
+                         else
+                             engine::Log::Error("KeepLocalData: no scene controller to restart the start-up");
                          if (cb) cb();
                      },
                      20.f);
