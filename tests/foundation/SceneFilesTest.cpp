@@ -25,13 +25,35 @@ protected:
 TEST_F(SceneFilesTest, EverySceneFileBuildsCleanly) {
     for (auto& [scene, name] : engine::EnumEntries<Tansy::SceneController::SceneName>()) {
         std::string path = "Scenes/" + std::string(name);
-        if (scene == Tansy::SceneController::SceneName::SceneGame && !engine::Resources::Exists(path))
-            continue;  // the level scene comes with the level flow
         SCOPED_TRACE(path);
         auto json = engine::Resources::LoadJson(path);
         ASSERT_TRUE(json.has_value());
         auto problems = engine::Templates::CheckJson(*json, path, true);
         EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
+// The scene controller's camera set-up, the input zones and the UI need these in every scene.
+TEST_F(SceneFilesTest, EverySceneHasACameraUiEventsAndAnInputControllerOnItsHud) {
+    for (auto& [scene, name] : engine::EnumEntries<Tansy::SceneController::SceneName>()) {
+        SCOPED_TRACE(name);
+        auto json = engine::Resources::LoadJson("Scenes/" + std::string(name));
+        ASSERT_TRUE(json.has_value());
+        bool camera = false, events = false, zones = false;
+        for (auto& object : (*json)["objects"]) {
+            for (auto& comp : object.value("components", engine::Json::array())) {
+                std::string type = comp.value("type", "");
+                camera |= type == "Camera" && object.value("tag", "") == "MainCamera";
+                events |= type == "EventSystem";
+                if (type == "HUDInputController") {
+                    auto hud = comp.value("fields", engine::Json::object()).value("sceneHUD", engine::Json::object());
+                    zones = hud.value("ref", "") == object.value("name", "");
+                }
+            }
+        }
+        EXPECT_TRUE(camera) << "no main camera";
+        EXPECT_TRUE(events) << "no event system";
+        EXPECT_TRUE(zones) << "no input controller whose HUD is its own top-level object";
     }
 }
 
