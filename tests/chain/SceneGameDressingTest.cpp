@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "chain/GameData.h"
 #include "chain/GameLoader.h"
+#include "chain/LevelBackground.h"
 #include "chain/SceneCornerer.h"
 #include "chain/WTextureResources.h"
 #include "chain/WballTrailScaler.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -97,6 +100,41 @@ TEST_F(SceneGameEffects, TrailGrowsOverItsFramesAndStaysGrown) {
     StepFrames(3);
     EXPECT_EQ(go->transform()->localScale.x, 0.5f);
     EXPECT_GT(trail->elapsedtime, trail->time);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelBackgroundTest : public tansy::test::EngineFixture {
+protected:
+    void TearDown() override {
+        engine::World::Clear();
+        Tansy::Data::GameData::CurrentLevel.reset();
+        EngineFixture::TearDown();
+    }
+    // The scene's background object with its default picture, woken for a level of the given index.
+    std::string BackgroundFor(int backgroundIndex) {
+        auto level = std::make_shared<WLevel>();
+        level->backgroundIndex = backgroundIndex;
+        Tansy::Data::GameData::CurrentLevel = level;
+        engine::World::BeginConstruction();
+        auto* go = engine::GameObject::Create("Background");
+        auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = engine::Sprite::Load("Sprites/Backgrounds/background_0");
+        go->AddComponent<LevelBackground>();
+        engine::World::EndConstruction();
+        engine::World::Activate(go);
+        return renderer->sprite.name();
+    }
+};
+
+TEST_F(LevelBackgroundTest, TheLevelsIndexPicksItsPictureAndAnUnknownOneKeepsTheScenes) {
+    EXPECT_EQ(BackgroundFor(3), "background_3");
+    engine::World::Clear();
+    tansy::test::LogCapture log;
+    EXPECT_EQ(BackgroundFor(9), "background_0");
+    EXPECT_TRUE(log.Contains("no background 9"));
 }
 
 }  // namespace
