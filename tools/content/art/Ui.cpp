@@ -28,8 +28,11 @@ nlohmann::ordered_json* gSliced = nullptr;
 nlohmann::ordered_json* gSimple = nullptr;
 const Output* gOut = nullptr;
 
+// Records the border in the table and writes the sidecar the engine reads next to the PNG, whose border
+// runs [left, bottom, right, top] (y up) rather than the table's top-down order.
 std::string SaveSliced(Image& img, const std::string& path, int l, int t, int r, int b) {
     (*gSliced)[path] = {{"size", {img.width(), img.height()}}, {"border", {l, t, r, b}}};
+    WriteJson(gOut->resources / (path + ".sprite.json"), {{"border", {l, b, r, t}}});
     return gOut->Save(img, path);
 }
 
