@@ -108,9 +108,14 @@ void Panel(cairo_t* cr, double w, double h) {
     SetColour(cr, Hex(0xD96A2E), 0.5);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // The gloss stays inside the frame: past its rounded top corners it would show as pale lumps.
+    cairo_save(cr);
+    RoundedRect(cr, 8, 6, w - 16, h - 16, 36);
+    cairo_clip(cr);
     RoundedRect(cr, 14, 10, w - 28, 20, 10);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
     cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 void Well(cairo_t* cr, double w, double h) {
