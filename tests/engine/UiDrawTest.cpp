@@ -2,6 +2,8 @@
 
 #include "tests/engine/RenderFixture.h"
 
+#include <fstream>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -193,6 +195,94 @@ TEST_F(UiDrawTest, CameraCanvasLivesInTheCameraWorld) {
     Vector3 w = canvas->ScreenToWorldPoint(centre + Vector2{100, 50});
     EXPECT_NEAR(w.x, 1.0f, 1e-3f);
     EXPECT_NEAR(Camera::main()->WorldToScreenPoint(world).x, centre.x + 100, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// A 64 x 64 nine-slice sprite, one colour per cell, with a sidecar border of left 16, bottom 24, right 32,
+// top 8 pixels (the sidecar's order), so a cell that lands in the wrong place shows its colour.
+class UiSlicedDrawTest : public UiDrawTest {
+protected:
+    static constexpr float kBorder[4] = {16, 24, 32, 8};  // left, bottom, right, top
+    // Cell colours by row from the top, then column from the left.
+    const Color cells[3][3] = {{Color::red(), Color::green(), Color::blue()},
+                               {Color(1, 1, 0, 1), Color::white(), Color(0, 1, 1, 1)},
+                               {Color(1, 0, 1, 1), Color(0.5f, 0.5f, 0.5f, 1), Color(1, 0.5f, 0, 1)}};
+
+    Image* MakeSliced(Vector2 size) {
+        PixelImage img;
+        img.width = img.height = 64;
+        img.rgba.resize(64 * 64 * 4);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                int col = x < kBorder[0] ? 0 : x < 64 - kBorder[2] ? 1 : 2;
+                int row = y < kBorder[3] ? 0 : y < 64 - kBorder[1] ? 1 : 2;  // image rows run down
+                const Color c = cells[row][col];
+                uint8_t* p = &img.rgba[(static_cast<size_t>(y) * 64 + x) * 4];
+                p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = 255;
+            }
+        const auto file = std::filesystem::path(Paths::ResourcesRoot()) / "Sprites/UI/nine.png";
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(img.SavePNG(file.string()));
+        std::ofstream(file.parent_path() / "nine.sprite.json") << R"({"border": [16, 24, 32, 8]})";
+        Image* image = MakeImage(MakeCanvas(0), {0, 0}, size, Color::white());
+        image->sprite = Sprite::Load("Sprites/UI/nine");
+        image->type = Image::Type::Sliced;
+        return image;
+    }
+};
+
+TEST_F(UiSlicedDrawTest, CornersKeepTheirSizeAndShrinkTogetherInASmallRect) {
+    struct Probe {
+        Vector2 fromBottomLeft;  // canvas units from the rect's bottom-left corner
+        int row, col;
+    };
+    struct Case {
+        Vector2 size;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        // Larger than the borders: corners and edges at their own size, the middle stretched.
+        {{300, 200},
+         {{{8, 12}, 2, 0}, {{150, 12}, 2, 1}, {{284, 12}, 2, 2}, {{8, 100}, 1, 0}, {{150, 100}, 1, 1},
+          {{284, 100}, 1, 2}, {{8, 196}, 0, 0}, {{150, 196}, 0, 1}, {{284, 196}, 0, 2}}},
+        // Half the borders' sums (48 x 32): every border halves, the corners meet and nothing else shows.
+        {{24, 16}, {{{4, 6}, 2, 0}, {{16, 6}, 2, 2}, {{4, 14}, 0, 0}, {{16, 14}, 0, 2}}},
+        // Only narrower than the borders: the columns shrink, the rows keep their size.
+        {{24, 100}, {{{4, 12}, 2, 0}, {{16, 12}, 2, 2}, {{4, 50}, 1, 0}, {{16, 50}, 1, 2}, {{16, 96}, 0, 2}}},
+    };
+    Image* image = MakeSliced({1, 1});
+    for (const Case& c : cases) {
+        image->rectTransform()->sizeDelta = c.size;
+        PixelImage frame = Frame();
+        const Vector2 bottomLeft = centre - c.size * 0.5f;
+        for (const Probe& p : c.probes) {
+            Color got = frame.AtScreen(bottomLeft + p.fromBottomLeft);
+            EXPECT_TRUE(Near(got, cells[p.row][p.col], 8.f / 255.f))
+                << c.size.x << " x " << c.size.y << " at " << p.fromBottomLeft.x << ", " << p.fromBottomLeft.y
+                << ": expected cell " << p.row << "," << p.col << ", got " << got.r << " " << got.g << " " << got.b;
+        }
+        // Nothing spills outside the rect.
+        EXPECT_TRUE(Near(frame.AtScreen(bottomLeft + Vector2{-2, c.size.y / 2}), Color::black()));
+        EXPECT_TRUE(Near(frame.AtScreen(bottomLeft + Vector2{c.size.x + 2, c.size.y / 2}), Color::black()));
+        EXPECT_TRUE(Near(frame.AtScreen(bottomLeft + Vector2{c.size.x / 2, c.size.y + 2}), Color::black()));
+    }
+}
+
+TEST_F(UiSlicedDrawTest, NoSeamsBetweenCellsAtAFractionalCanvasScale) {
+    Screen::SetWindowSize(1000, 562);  // the canvas scales by about 0.73: cell edges fall between pixels
+    MakeSliced({300, 200});
+    PixelImage frame = Frame();
+    const float scale = 1000.f / 1366.f;
+    const Vector2 mid{500, 281};
+    int gaps = 0;
+    for (int y = -70; y <= 70; ++y)
+        for (int x = -105; x <= 105; ++x)
+            if (Near(frame.AtScreen(mid + Vector2{static_cast<float>(x), static_cast<float>(y)}), Color::black(), 0.02f))
+                ++gaps;
+    EXPECT_EQ(gaps, 0) << "background shows through inside the " << 300 * scale << " x " << 200 * scale << " image";
 }
 
 }  // namespace
