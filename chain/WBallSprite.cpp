@@ -84,6 +84,12 @@ engine::Color DiscColour(int look) {
 
 }  // namespace
 
+engine::Texture WBallSprite::LookTexture(int lookId) {
+    const BallLooks& looks = Looks();
+    auto it = looks.sphere.find(lookId);
+    return it != looks.sphere.end() && it->second.valid() ? it->second.texture() : engine::Texture();
+}
+
 bool WBallSprite::IsVisible() const {
     WBall* b = ball.Get();
     if (!b || b->InPool) return false;

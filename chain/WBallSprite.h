@@ -18,6 +18,9 @@ public:
 
     // Builds the drawn parts of a ball made in code: a shadow, a rotation root with the sphere, a mark.
     static void BuildBallVisuals(WBall& ball);
+    // The whole marble picture of a look ("_BallID"), for effects drawn with the "Ball" material; empty
+    // for an unknown look.
+    static engine::Texture LookTexture(int lookId);
 
 private:
     int shownLook_ = -1;

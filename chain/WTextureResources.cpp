@@ -1,9 +1,12 @@
 #include "chain/WTextureResources.h"
 
+#include "chain/WBallSprite.h"
 #include "chain/WCameraShaker.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 ENGINE_REGISTER_COMPONENT(WTextureResources, "WTextureResources");
@@ -31,7 +34,12 @@ WTextureResources* WTextureResources::Instance() {
     return instance_.Get();
 }
 
-void WTextureResources::Awake() { instance_ = this; }
+void WTextureResources::Awake() {
+    instance_ = this;
+    // The pop and other effects draw marbles with the "Ball" material by look id.
+    engine::Material::SetBallLooks(&WBallSprite::LookTexture);
+    if (!mainBallBlowEmitterSystem) mainBallBlowEmitterSystem = ballBlowEmitterSystem;
+}
 
 void WTextureResources::OnDestroy() {
     if (instance_ == this) instance_.Reset();
@@ -131,5 +139,11 @@ engine::Routine WTextureResources::BallExplosionCoroutine(engine::Vector3 positi
             engine::Destroy(blow, speed);
         }
     }
-    co_return;
+    co_await engine::Wait::NextFrame();
+    if (auto* emitter = mainBallBlowEmitterSystem.Get()) {
+        engine::EmitParams particle;
+        particle.SetPosition(position);
+        particle.SetStartColor(GetColorByBallType(kind));
+        emitter->Emit(particle, 1);
+    }
 }

@@ -11,6 +11,9 @@
 #include "engine/render/Sprite.h"
 
 class WCameraShaker;
+namespace engine {
+class ParticleSystem;
+}
 
 class WTextureResources : public engine::Component {
 public:
@@ -26,6 +29,9 @@ public:
     engine::Sprite powerReverse, powerStop, powerSlow, powerPlus5;
     engine::Ref<WCameraShaker> cameraShaker;
     engine::Ref<engine::GameObject> BkgRoot;
+    // The pop particles: the normal emitter, and the one in use (boosters swap in their own for a while).
+    engine::Ref<engine::ParticleSystem> ballBlowEmitterSystem;
+    engine::Ref<engine::ParticleSystem> mainBallBlowEmitterSystem;
     // Effect templates.
     std::string fireBallAnimation, booster3BallPrefab, LightningBall, ballBlowAnimation, ballExplosionParticleCommon,
         chakraBall, chakraBallExplosion, colorBomb, candyUnwrapFX, gummyFX, gummBallExplosion, ScullExplodeFX,
@@ -58,7 +64,8 @@ public:
     // The power-up sprite for "reverse", "slow", "stop" or "plus5", or an empty sprite.
     engine::Sprite GetPowerSpriteByType(const std::string& key) const;
 
-    // The pop of a ball: its blow animation at the position, tinted by the kind.
+    // The pop of a ball: its blow animation in the kind's look at the position, then one particle of the
+    // kind's colour.
     void InstantiateExplosion(engine::Vector3 position, int kind, float rotation = 0);
     engine::Routine BallExplosionCoroutine(engine::Vector3 position, int kind);
 
@@ -87,6 +94,8 @@ void WTextureResources::Fields(V& v) {
     v("powerPlus5", powerPlus5);
     v("cameraShaker", cameraShaker);
     v("BkgRoot", BkgRoot);
+    v("ballBlowEmitterSystem", ballBlowEmitterSystem);
+    v("mainBallBlowEmitterSystem", mainBallBlowEmitterSystem);
     v("fireBallAnimation", fireBallAnimation);
     v("booster3BallPrefab", booster3BallPrefab);
     v("LightningBall", LightningBall);

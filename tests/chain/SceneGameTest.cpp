@@ -3,7 +3,11 @@
 #include "chain/GameData.h"
 #include "chain/PathLoader.h"
 #include "chain/WLevelPath.h"
+#include "chain/WTextureResources.h"
 #include "engine/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -80,6 +84,36 @@ TEST_F(SceneGame, TwoPathLevelBuildsBoth) {
     auto* loader = PathLoader::Instance();
     ASSERT_EQ(loader->LevelPaths.size(), 2u);
     EXPECT_EQ(loader->LevelPaths[1]->gameObject()->name, "LevelPath2");
+}
+
+// A pop: the ball's look blows up and fades where it was, one particle of its colour follows a frame
+// later, and the blow is gone once its time is up.
+TEST_F(SceneGame, APopShowsTheBallsLookThenOneParticleOfItsColour) {
+    Play(1);
+    EXPECT_TRUE(engine::Templates::Check("Prefabs/Game/BallBlow").empty());
+    auto* registry = WTextureResources::Instance();
+    ASSERT_NE(registry, nullptr);
+    auto* emitter = registry->mainBallBlowEmitterSystem.Get();
+    ASSERT_NE(emitter, nullptr);
+    const int before = emitter->particleCount();
+    constexpr int kRed = 1;
+
+    registry->InstantiateExplosion({1.5f, -0.5f, 0}, kRed);
+    auto* blow = engine::GameObject::Find("BallBlow(Clone)");
+    ASSERT_NE(blow, nullptr);
+    EXPECT_NEAR(blow->transform()->position().x, 1.5f, 1e-5f);
+    auto* mesh = blow->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->material().GetInt("_BallID"), WTextureResources::GetTextureIDByType(kRed));
+    EXPECT_TRUE(engine::Material::BallLook(WTextureResources::GetTextureIDByType(kRed)));
+
+    Step();
+    ASSERT_EQ(emitter->particleCount(), before + 1);
+    std::vector<engine::Particle> particles;
+    emitter->GetParticles(particles);
+    EXPECT_EQ(particles.back().startColor, WTextureResources::GetColorByBallType(kRed));
+    StepFrames(80);  // longer than the longest blow (1.2 s)
+    EXPECT_EQ(engine::GameObject::Find("BallBlow(Clone)"), nullptr);
 }
 
 TEST_F(SceneGame, MissingLevelLeavesForTheMapWithoutPaths) {
