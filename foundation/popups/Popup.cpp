@@ -14,6 +14,13 @@ void LogPopupEvent(const char* eventName, PopupType type) {
     if (auto* analytics = Analytics::AnalyticsController::Instance())
         analytics->AddEvent(eventName, "popupName", engine::EnumToString(type));
 }
+
+// A popup destroyed by other means while it animated must still hand back the HUD's input it blocked,
+// or every button would stay dead; its own hooks cannot run any more.
+void ReleaseBlockOfGonePopup(bool blocksInput) {
+    if (!blocksInput) return;
+    if (auto* controller = PopupController::Instance()) controller->ToggleAnimBlock(false);
+}
 }  // namespace
 
 void Popup::Initialize(const PopupParams& param, std::function<void()> onClose, std::function<void()> onShow) {
@@ -41,6 +48,7 @@ engine::Routine Popup::Show(PopupParams param, bool instant) {
 engine::Routine Popup::AddAndPlayAnimation(bool instant) {
     if (overrideAnimation) co_return;  // such a popup unblocks input itself
     engine::Ref<Popup> self(this);
+    const bool blocksInput = !skipBlockingInput;
     auto* anim = GetComponent<engine::Animation>();
     if (!anim) anim = gameObject()->AddComponent<engine::Animation>();
     auto* controller = PopupController::Instance();
@@ -70,7 +78,10 @@ engine::Routine Popup::AddAndPlayAnimation(bool instant) {
         }
         co_await engine::Wait::Seconds(length);
     }
-    if (!self) co_return;
+    if (!self) {
+        ReleaseBlockOfGonePopup(blocksInput);
+        co_return;
+    }
     TryToggleAnimBlock(false);
     ActionAfterOpen();
 }
@@ -114,10 +125,14 @@ float Popup::PlayClosingAnimation() {
 
 engine::Routine Popup::OnClose() {
     engine::Ref<Popup> self(this);
+    const bool blocksInput = !skipBlockingInput;
     TryToggleAnimBlock(true);
     if (!overrideAnimation) {
         co_await engine::Wait::Seconds(PlayClosingAnimation());
-        if (!self) co_return;
+        if (!self) {
+            ReleaseBlockOfGonePopup(blocksInput);
+            co_return;
+        }
     }
     TryToggleAnimBlock(false);
     ActionAfterClose();

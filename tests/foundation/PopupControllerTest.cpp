@@ -201,6 +201,32 @@ TEST_F(PopupControllerTest, FaderActsOnTheFirstTapOnly) {
     EXPECT_TRUE(popup->isClosing);
 }
 
+TEST_F(PopupControllerTest, APopupDestroyedWhileItAnimatesStillHandsBackTheInput) {
+    for (bool whileClosing : {false, true}) {
+        SCOPED_TRACE(whileClosing ? "destroyed while closing" : "destroyed while opening");
+        log.clear();
+        Popup* popup = controller->ShowPopupOver(PopupType::PopupNotice, {}, [this] { log.push_back("onClose"); });
+        ASSERT_NE(popup, nullptr);
+        if (whileClosing) {
+            Steps(0.5);
+            popup->Close();
+        }
+        EXPECT_FALSE(InputOn());
+        engine::Destroy(popup->gameObject());
+        Steps(0.5);
+        EXPECT_TRUE(InputOn());
+        EXPECT_FALSE(controller->IsAnyPopupShowing());
+        auto has = [this](const char* entry) { return std::find(log.begin(), log.end(), entry) != log.end(); };
+        if (!whileClosing) {
+            EXPECT_FALSE(has("ActionAfterOpen PopupNotice"));
+        }
+        EXPECT_FALSE(has("ActionAfterClose PopupNotice"));
+        // A close that had begun still reports its end, for the popup that is gone.
+        EXPECT_EQ(has("onClose"), whileClosing);
+        EXPECT_EQ(has("OnPopupHide gone"), whileClosing);
+    }
+}
+
 TEST_F(PopupControllerTest, SelfCloseNeedsAPositiveDelay) {
     for (float after : {0.f, -1.f, 0.5f}) {
         Popup* popup = controller->ShowPopupOver(PopupType::PopupNotice);

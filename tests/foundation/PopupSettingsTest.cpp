@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chain/WMain.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupController.h"
@@ -181,6 +183,58 @@ TEST_F(SettingsPopupFormsTest, HelpFormFlagsABadAddressAndClosesOnceComplete) {
     Enter(message, "The chain froze on level 3.");
     Tap(submit);
     EXPECT_TRUE(ClosesWithin(ref));
+}
+
+TEST_F(SettingsPopupFormsTest, SettingsPauseTheGameUntilResumedAndTheQuitPathKeepsThePause) {
+    enum class Way { CloseButton, Fader, Quit };
+    for (Way way : {Way::CloseButton, Way::Fader, Way::Quit}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        WMain::isGamePaused = false;
+        auto* popup = Open<Tansy::Popups::PopupSettings>(PopupType::PopupSettings);
+        ASSERT_NE(popup, nullptr);
+        engine::Ref<Popup> ref(popup);
+        EXPECT_TRUE(WMain::isGamePaused);  // on the map too
+        tansy::test::LogCapture capture;
+        if (way == Way::CloseButton) Tap(popup->transform()->Find("Root/CloseButton"));
+        if (way == Way::Quit) Tap(popup->transform()->Find("Root/QuitButton"));
+        if (way == Way::Fader) {
+            auto* fader = popup->transform()->GetChild(0)->gameObject()->GetComponent<engine::Button>();
+            ASSERT_NE(fader, nullptr);
+            fader->onClick.Invoke();
+        }
+        EXPECT_TRUE(ClosesWithin(ref));
+        EXPECT_EQ(WMain::isGamePaused, way == Way::Quit);
+        // The level's quit confirmation is asked for only on the quit path (its template is another's).
+        EXPECT_EQ(capture.Contains("Popup is null: Prefabs/Popups/PopupQuitLevel"), way == Way::Quit);
+    }
+    WMain::isGamePaused = false;
+}
+
+TEST_F(SettingsPopupFormsTest, LanguageTogglesLoadOnlyALanguageThatIsNotActive) {
+    using Tansy::Localization::LocalizationManager;
+    auto* popup = Open<Tansy::Popups::PopupLanguageSettings>(PopupType::PopupLanguageSettings);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->languageToggles.size(), 2u);
+    engine::Toggle* english = popup->languageToggles[0].toggle.Get();
+    engine::Toggle* serbian = popup->languageToggles[1].toggle.Get();
+    ASSERT_TRUE(english && serbian);
+    EXPECT_TRUE(english->isOn());
+    EXPECT_FALSE(serbian->isOn());
+
+    Tap(serbian->transform()->Find("Box"));  // the check box is the toggle's tappable part
+    EXPECT_TRUE(serbian->isOn());
+    EXPECT_FALSE(english->isOn());
+    EXPECT_EQ(LocalizationManager::activeLanguage, "SR");
+    EXPECT_EQ(LocalizationManager::Get("loading"), "Učitavanje");
+
+    // The active language again: its table is not read a second time.
+    LocalizationManager::languageKeys["loading"] = "kept";
+    popup->OnToggleChanged(serbian);
+    EXPECT_EQ(LocalizationManager::Get("loading"), "kept");
+
+    Tap(english->transform()->Find("Box"));
+    EXPECT_EQ(LocalizationManager::activeLanguage, "EN");
+    EXPECT_EQ(LocalizationManager::Get("loading"), "Loading");
 }
 
 }  // namespace
