@@ -5,7 +5,11 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/audio/AudioUiHooks.h"
 #include "tests/support/EngineFixture.h"
 
 using Tansy::Audio::AudioManager;
@@ -159,6 +163,64 @@ TEST_F(AudioManagerTest, ShippedSoundTableCoversEveryTypeWithLoadableClips) {
         EXPECT_NE(engine::AudioClip::Load(it->clip), nullptr) << it->clip;
         EXPECT_NE(engine::AudioMixer::Main().FindGroup(it->mixerGroup), nullptr) << it->mixerGroup;
     }
+}
+
+TEST_F(AudioManagerTest, UiHooksPlayTheirTypesAndAToggleEveryEnabledSound) {
+    engine::World::BeginConstruction();
+    auto* go = engine::GameObject::Create("AudioManager");
+    auto* manager = go->AddComponent<AudioManager>();
+    manager->sounds = {Fixed(AudioType::ButtonClick, "Audio/SFX/ButtonClick", 0.8f, false, "SFX"),
+                       Fixed(AudioType::ButtonCancelClick, "Audio/SFX/ButtonCancelClick", 0.8f, false,
+                             "SFX")};
+    auto* ui = engine::GameObject::Create("Ui");
+    auto* button = ui->AddComponent<engine::Button>();
+    ui->AddComponent<AudioButton>();
+    auto* toggleGo = engine::GameObject::Create("Toggle");
+    auto* toggle = toggleGo->AddComponent<engine::Toggle>();
+    auto* audioToggle = toggleGo->AddComponent<AudioToggle>();
+    auto* hook = engine::GameObject::Create("Hook");
+    hook->AddComponent<AudioEvent>();
+    engine::World::EndConstruction();
+    for (auto* o : {go, ui, toggleGo, hook}) engine::World::Activate(o);
+    Step();
+    auto* click = SourceOf(manager, AudioType::ButtonClick);
+    auto* cancel = SourceOf(manager, AudioType::ButtonCancelClick);
+    auto reset = [&] {
+        click->Stop();
+        cancel->Stop();
+    };
+
+    button->onClick.Invoke();
+    Step();
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_FALSE(cancel->isPlaying());
+
+    // The new value never chooses: each enabled sound plays on every change.
+    struct Case {
+        bool onSound, offSound, newValue;
+    };
+    for (auto c : {Case{true, true, false}, Case{true, true, true}, Case{false, true, true},
+                   Case{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.onSound << c.offSound << c.newValue);
+        reset();
+        audioToggle->useToggleOnSound = c.onSound;
+        audioToggle->useToggleOffSound = c.offSound;
+        toggle->SetIsOn(!c.newValue);
+        reset();
+        toggle->SetIsOn(c.newValue);
+        Step();
+        EXPECT_EQ(click->isPlaying(), c.onSound);
+        EXPECT_EQ(cancel->isPlaying(), c.offSound);
+    }
+
+    reset();
+    engine::AnimationEvent e;
+    e.functionName = "PlaySound2";
+    e.intParameter = static_cast<int>(AudioType::ButtonCancelClick);
+    EXPECT_TRUE(engine::AnimationEvents::Dispatch(hook, e));
+    Step();
+    EXPECT_TRUE(cancel->isPlaying());
+    EXPECT_FALSE(click->isPlaying());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "foundation/localization/LocalizationElement.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -141,6 +143,43 @@ TEST(LocalizationCodes, DeviceLanguagesMapToTableCodes) {
     EXPECT_EQ(LocalizationManager::CodeFor(SystemLanguage::Belarusian), "BY");
     EXPECT_EQ(LocalizationManager::CodeFor(SystemLanguage::Czech), "EN");
     EXPECT_EQ(LocalizationManager::CodeFor(SystemLanguage::Unknown), "EN");
+}
+
+TEST_F(LocalizationTest, ElementJoinsThreeLookUpsByItsFirstMatchingSwitch) {
+    WriteTable("EN", R"(<string name="pre">ab\n</string><string name="key">word</string>)");
+    LocalizationManager::LoadLanguage("EN");
+    struct Case {
+        bool translate, firstUpper, withoutCaps, withCaps;
+        const char* shown;
+    };
+    // textAfter is no key: each look-up shows it as itself, its double backslash kept.
+    const Case cases[] = {
+        {true, true, true, true, "Ab\nWordx\\\\y"},
+        {true, false, true, true, "ab\nwordx\\\\y"},
+        {false, true, true, true, "as set"},
+        {true, false, false, true, "AB\nWORDX\\\\Y"},
+        {true, false, false, false, "ab\nwordx\\\\y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        engine::World::BeginConstruction();
+        auto* go = engine::GameObject::Create("Label");
+        auto* text = go->AddComponent<engine::Text>();
+        text->text = "as set";
+        auto* element = go->AddComponent<Tansy::Localization::LocalizationElement>();
+        element->textBefore = "pre";
+        element->localizedKey = "key";
+        element->textAfter = "x\\\\y";
+        element->translateText = c.translate;
+        element->firstCharUpper = c.firstUpper;
+        element->withoutCaps = c.withoutCaps;
+        element->withCaps = c.withCaps;
+        engine::World::EndConstruction();
+        engine::World::Activate(go);
+        Step();
+        EXPECT_EQ(text->text, c.shown);
+        engine::World::Clear();
+    }
 }
 
 }  // namespace

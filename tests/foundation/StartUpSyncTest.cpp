@@ -5,6 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
 #include "foundation/input/HUDInputController.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
@@ -12,6 +13,7 @@
 #include "foundation/scenes/PopupSync.h"
 #include "foundation/scenes/SceneController.h"
 #include "foundation/scenes/SceneLoadGame.h"
+#include "foundation/scenes/ServiceButton.h"
 #include "foundation/scenes/ServiceLinks.h"
 #include "tests/foundation/FoundationFixture.h"
 
@@ -50,7 +52,10 @@ public:
         PlayerStatsData::Instance().SetFBProfileData(profile);
         onSuccess();
     }
-    void Logout(std::function<void()> onLogout) override { onLogout(); }
+    void Logout(std::function<void()> onLogout) override {
+        PlayerStatsData::Instance().SetFBProfileData(Tansy::FBProfile{});
+        onLogout();
+    }
     engine::Ref<engine::GraphicRaycaster> raycaster;
 };
 
@@ -63,8 +68,18 @@ protected:
         WriteResource("Languages/EN/strings.xml", "<resources/>");
         WriteResource("Animations/Popups/PopupShow.json", R"({"length": 0.1, "tracks": []})");
         WriteResource("Animations/Popups/PopupHide.json", R"({"length": 0.1, "tracks": []})");
-        WriteResource("Prefabs/Popups/PopupSync.json",
-                      R"({"name": "PopupSync", "components": [{"type": "PopupSync"}], "children": [{"name": "Root"}]})");
+        // Only the two panels' number fields of the popup.
+        WriteResource("Prefabs/Popups/PopupSync.json", R"({"name": "PopupSync",
+            "components": [{"type": "PopupSync", "fields": {
+                "onlineData": {"levelNumber": {"ref": "PopupSync/Root/OnlineLevel"},
+                               "coinsNumber": {"ref": "PopupSync/Root/OnlineCoins"}},
+                "localData": {"levelNumber": {"ref": "PopupSync/Root/LocalLevel"},
+                              "coinsNumber": {"ref": "PopupSync/Root/LocalCoins"}}}}],
+            "children": [{"name": "Root", "children": [
+                {"name": "OnlineLevel", "components": [{"type": "Text"}]},
+                {"name": "OnlineCoins", "components": [{"type": "Text"}]},
+                {"name": "LocalLevel", "components": [{"type": "Text"}]},
+                {"name": "LocalCoins", "components": [{"type": "Text"}]}]}]})");
         restarts = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene& s) {
             if (s.name == "SceneLoadGame") ++restartCount;
         });
@@ -182,7 +197,17 @@ protected:
         StepFrames(30);
         EXPECT_EQ(controller->BarValue(), 96);
         EXPECT_FALSE(controller->SyncFinished());
-        return SyncPopup();
+        PopupSync* popup = SyncPopup();
+        if (popup) {
+            // Both copies' completed levels and coins, as plain numbers.
+            auto shown = [](const PopupSync::DataContainer& d) {
+                return (d.levelNumber ? d.levelNumber->text : "-") + "/" +
+                       (d.coinsNumber ? d.coinsNumber->text : "-");
+            };
+            EXPECT_EQ(shown(popup->onlineData), "7/900");
+            EXPECT_EQ(shown(popup->localData), "3/10");
+        }
+        return popup;
     }
 };
 
@@ -299,6 +324,27 @@ TEST_F(StartUpSyncTest, SocialLoginLinksAnUnknownIdAndOffersAKnownOnesProgress) 
     ASSERT_TRUE(StepUntil([&] { return raycaster->enabled(); }));
     StepFrames(5);
     EXPECT_EQ(SyncPopup(), nullptr);
+}
+
+TEST_F(StartUpSyncTest, TheRevealShowsTheMenuWithTheSocialButtonFollowingTheProfile) {
+    state.createOk = false;
+    StartUp("local-id", 5);
+    auto* menu = engine::GameObject::Create("LoadedRoot", controller->transform());
+    controller->loadedRoot = menu;
+    auto* button = engine::GameObject::Create("FacebookButton", menu->transform())->AddComponent<ServiceButton>();
+    controller->facebookButton = button;
+    FakeSocialLogin login;
+    Tansy::Services::ServiceLinks::SetSocialLogin(&login);
+
+    menu->SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return controller->SyncFinished(); }));
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_EQ(button->state, ServiceButton::State::Login);
+
+    controller->ConnectToFacebook();
+    EXPECT_EQ(button->state, ServiceButton::State::Logout);
+    controller->LogoutFromFacebook();
+    EXPECT_EQ(button->state, ServiceButton::State::Login);
 }
 
 }  // namespace
