@@ -23,6 +23,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/WShooterReplaceArea.h"
 #include "shooter/WShooterServices.h"
@@ -207,12 +208,15 @@ bool WShooter::ShotCurentBall() {
     }
     if (special) {
         if (auto* combos = WLevelServices::Combos()) combos->SetComboCounter(0);
+        if (auto* svc = WShooterServices::Get()) svc->ActivateBoosterCancelButton(false);
         return false;
     }
 
     ball->ballState = WBall::BallState::FLYING;
     main->shooterFlyingBall = ball;
     if (!WBall::IsSpecial(*ball)) AttachTrail(*ball);
+    if (ball->type == WBallType::ball_thunderbolt)
+        if (auto* svc = WShooterServices::Get()) svc->StartVacuum();
     ball->transform()->localRotation = 0;
     engine::Transform* ballsRoot = main->BallsRoot ? main->BallsRoot->transform() : nullptr;
     t->SetParent(ballsRoot, true);
@@ -225,6 +229,14 @@ bool WShooter::ShotCurentBall() {
     return true;
 }
 
+engine::Gradient WShooter::TrailGradient(WBallType kind) {
+    engine::Gradient g;
+    g.colorKeys = {{WTextureResources::GetColorByBallType(ToInt(kind)), 0},
+                   {engine::Color::FromRGBA8(255, 237, 122, 255), 1}};
+    g.alphaKeys = {{0.7f, 0}, {0, 0.5f}};
+    return g;
+}
+
 void WShooter::AttachTrail(WBall& ball) {
     // The trail starts with no length and grows as the ball flies.
     auto* registry = WTextureResources::Instance();
@@ -233,6 +245,7 @@ void WShooter::AttachTrail(WBall& ball) {
     if (!trail) return;
     trail->transform()->localPosition = {0, 0, 0.2f};
     trail->transform()->localScale = {0, 1, 1};
+    if (auto* line = trail->GetComponentInChildren<engine::LineRenderer>()) line->colorGradient = TrailGradient(ball.type);
     ball.ballTrail = trail;
 }
 

@@ -12,6 +12,7 @@
 #include "chain/WBallType.h"
 #include "chain/WLevelServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Gradient.h"
 
 class WBall;
 class WShooterReplaceArea;
@@ -81,6 +82,8 @@ public:
     std::vector<WShooterReplaceArea*> GetUnoccupiedReplaceAreas() const;
     void ClearShooterArea();
     bool CheckIfBallCanBeReached(WBall* ballToReach) const;
+    // A shot ball's trail: from the ball's colour to a warm white, fading out by its middle.
+    static engine::Gradient TrailGradient(WBallType kind);
     // The scale of the shooter during a move, from the remaining distance r of a move of length D.
     static float MoveScale(float remaining, float length);
 

@@ -3,9 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "chain/WGameSettings.h"
+#include "chain/WTextureResources.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Template.h"
+#include "engine/render/LineRenderer.h"
 #include "shooter/WHighlighterLineShooter.h"
 #include "shooter/WShooter.h"
 #include "shooter/WShooterReplaceArea.h"
@@ -21,8 +30,23 @@ class FakeShooterServices : public IShooterServices {
 public:
     bool swapTutorial = false;
     int shots = 0;
+    int vacuums = 0;
+    int cancelButtonHidden = 0;
     bool IsSwapTutorialActive() const override { return swapTutorial; }
     void OnShot(WBall&) override { ++shots; }
+    void StartVacuum() override { ++vacuums; }
+    void ActivateBoosterCancelButton(bool active) override {
+        if (!active) ++cancelButtonHidden;
+    }
+};
+
+class FakeCombos : public ICombos {
+public:
+    int counter = 3;
+    int ComboCounter() const override { return counter; }
+    void SetComboCounter(int value) override { counter = value; }
+    void HandleComboCounter() override {}
+    void ResetStrikeCounter() override {}
 };
 
 class Shooter : public ShotFixture {
@@ -114,6 +138,73 @@ TEST_F(Shooter, AShotFliesAndTheNextBallLoads) {
     EXPECT_EQ(shooter->ballsShooted, 1);
     EXPECT_EQ(services.shots, 1);
     EXPECT_FALSE(shooter->CanShoot()) << "one ball in flight at a time";
+}
+
+TEST_F(Shooter, OnlyAFiredThunderboltStartsTheVacuum) {
+    struct Case {
+        WBallType kind;
+        int vacuums;
+    };
+    for (const Case& c : {Case{R, 0}, Case{WBallType::ball_bomb, 0}, Case{WBallType::chakra_ball, 0},
+                          Case{WBallType::ball_thunderbolt, 1}}) {
+        SCOPED_TRACE(ToInt(c.kind));
+        Ready();
+        shooter->currentBallToShoot->type = c.kind;
+        ASSERT_TRUE(shooter->ShotCurentBall());
+        EXPECT_EQ(services.vacuums, c.vacuums);
+        EXPECT_EQ(services.cancelButtonHidden, 0);
+        TearDown();
+        SetUp();
+        paths.clear();
+        services.vacuums = 0;
+    }
+}
+
+TEST_F(Shooter, ASpecialShotRunsFromTheShooterAndKeepsTheBall) {
+    FakeCombos combos;
+    Ready();
+    WLevelServices::SetCombos(&combos);
+    WBall* loaded = shooter->currentBallToShoot.Get();
+    engine::GameObject::Create("MegaZibbaLightBolt", loaded->transform());
+    EXPECT_FALSE(shooter->ShotCurentBall()) << "no ball flies";
+    EXPECT_EQ(shooter->currentBallToShoot.Get(), loaded);
+    EXPECT_FALSE(main->shooterFlyingBall);
+    EXPECT_EQ(shooter->ballsShooted, 1);
+    EXPECT_EQ(combos.counter, 0);
+    EXPECT_EQ(services.cancelButtonHidden, 1) << "the booster cancel button goes";
+    WLevelServices::SetCombos(nullptr);
+}
+
+TEST_F(Shooter, TheTrailRunsFromTheBallsColourAndFadesByItsMiddle) {
+    const std::string savedRoot = engine::Paths::ResourcesRoot();
+    const auto root = std::filesystem::temp_directory_path() / ("tansy_trail_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    std::ofstream(root / "Prefabs" / "Trail.json")
+        << R"({"name": "Trail", "components": [{"type": "LineRenderer"}]})";
+    engine::Paths::SetResourcesRoot(root.string());
+    engine::Resources::ClearCache();
+    engine::Templates::ClearCache();
+    Ready();
+    WTextureResources::Instance()->ballTrail = "Prefabs/Trail";
+    shooter->currentBallToShoot->type = B;
+    WBall* ball = shooter->currentBallToShoot.Get();
+    ASSERT_TRUE(shooter->ShotCurentBall());
+    ASSERT_TRUE(ball->ballTrail);
+    auto* line = ball->ballTrail->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    const engine::Color blue = WTextureResources::GetColorByBallType(ToInt(B));
+    const engine::Color start = line->colorGradient.Evaluate(0), end = line->colorGradient.Evaluate(1);
+    EXPECT_NEAR(start.r, blue.r, 1e-4);
+    EXPECT_NEAR(start.g, blue.g, 1e-4);
+    EXPECT_NEAR(start.b, blue.b, 1e-4);
+    EXPECT_NEAR(start.a, 0.7f, 1e-4);
+    EXPECT_NEAR(line->colorGradient.Evaluate(0.5f).a, 0.0f, 1e-4);
+    EXPECT_NEAR(end.g, 237 / 255.0f, 1e-3);
+    EXPECT_NEAR(end.b, 122 / 255.0f, 1e-3);
+    engine::Paths::SetResourcesRoot(savedRoot);
+    engine::Resources::ClearCache();
+    engine::Templates::ClearCache();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Shooter, TheShotKeepsTheShootersAim) {
