@@ -10,6 +10,9 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "chain/WMaths.h"
+#include "foundation/localization/LocalizationManager.h"
+
+using Tansy::Localization::LocalizationManager;
 
 void WGap::PopupateGaps() {
     if (!listOfGaps) listOfGaps = std::make_unique<std::vector<GapData>>();
@@ -47,7 +50,8 @@ void WGap::CheckGapNew(engine::Vector3 flyingBallPosition, engine::Vector3 shoot
         auto it = WGameSettings::gapValuesAndSize.find(key);
         const int bonus = it != WGameSettings::gapValuesAndSize.end() ? it->second : 0;
         if (auto* hud = WLevelServices::Hud())
-            hud->IncreseScore(bonus, {p.x, p.y, 0}, "gap_bonus", engine::Color(0, 0, 1, 1), "", 0);
+            hud->IncreseScore(bonus, {p.x, p.y, 0}, LocalizationManager::Get("gap_bonus"),
+                              engine::Color(0, 0, 1, 1), "", 0);
         return;
     }
 }

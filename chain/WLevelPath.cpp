@@ -236,4 +236,5 @@ void WLevelPath::OpenHole() {
     if (n > 0 && static_cast<float>(f) > 0.9f * static_cast<float>(n))
         h = std::abs(1.0f - 10.0f * distanceToHole / static_cast<float>(n));
     holeOpened = h;
+    if (holeAnimator) holeAnimator->SetFloat("HoleOpened", h);
 }

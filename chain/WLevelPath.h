@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chain/WBallType.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
@@ -31,6 +32,8 @@ public:
     std::vector<engine::Ref<engine::LineRenderer>> pathCrossesChunks;
     std::vector<float> remappedCrossValues;
     std::shared_ptr<WChainOfChains> chainOfAllBalls;
+    // The hole's animator (from the path template, when it has one), driven by "HoleOpened".
+    engine::Ref<engine::Animator> holeAnimator;
     // The hole's "HoleOpened" parameter: 0 closed, 1 open.
     float holeOpened = 0;
     float distanceToHole = 0;
@@ -67,6 +70,7 @@ public:
         v("pathMask", pathMask);
         v("pathHole", pathHole);
         v("holeRim", holeRim);
+        v("holeAnimator", holeAnimator);
     }
 
     int StepCount() const { return static_cast<int>(pathCordinatesArray.size()); }

@@ -28,6 +28,8 @@ public:
                               engine::Color color, const std::string& fromWhere, int comboCounter) = 0;
     virtual void ClearBoosterUnlockedTutorial() = 0;
     virtual void OnStoppedInsertingBalls() = 0;
+    // A ball was counted against the level's collect goal; a HUD that shows no goal ignores it.
+    virtual void UpdateHudRequirements(WBall& /*ball*/) {}
 };
 
 // The power-ups: their effects, visuals and once-a-second schedule.

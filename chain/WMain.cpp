@@ -16,13 +16,16 @@
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
 #include "chain/WRechainer.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/WLevelTimer.h"
+#include "shooter/WShooter.h"
 
 using Tansy::Data::GameData;
+using Tansy::Localization::LocalizationManager;
 using Tansy::GameLogic::GameFlowManager;
 using Tansy::LevelInit::GameLoader;
 using Flow = GameFlowManager::GameFlow;
@@ -246,6 +249,7 @@ void WMain::DecrementRequirement(WBall& ball) {
         auto it = lvlRequirement->find(ball.type);
         if (it != lvlRequirement->end()) it->second -= 1;
     }
+    if (auto* hud = WLevelServices::Hud()) hud->UpdateHudRequirements(ball);
 }
 
 WBall* WMain::GetBallOfType(WBallType type) const {
@@ -286,9 +290,13 @@ void WMain::DestroyAllBalls() {
     }
     if (shooterFlyingBall) WBallPool::InstanceShooter().Add(shooterFlyingBall.Get());
     shooterFlyingBall.Reset();
-    if (auto* shooter = WLevelServices::Shooter()) {
-        if (WBall* b = shooter->CurrentBallToShoot()) WBallPool::InstanceShooter().Add(b);
-        if (WBall* b = shooter->NextBallToShoot()) WBallPool::InstanceShooter().Add(b);
+    // The shooter lets go of its loaded balls too: a pooled ball it still held would be taken again for
+    // a path while it sits in the shooter.
+    if (WShooter* shooter = WShooter::Instance()) {
+        for (auto* slot : {&shooter->currentBallToShoot, &shooter->nextBallToShoot}) {
+            if (WBall* b = slot->Get()) WBallPool::InstanceShooter().Add(b);
+            slot->Reset();
+        }
     }
 }
 
@@ -421,7 +429,8 @@ void WMain::CheckSpeedUp() {
             // The label stands at step 3000, or at the path's end on a shorter path.
             const size_t step = std::min<size_t>(3000, path->pathCordinatesArray.size() - 1);
             const auto& sample = path->pathCordinatesArray[step];
-            hud->IncreseScore(0, {sample[0], sample[1], 0}, "clear_bonus", engine::Color(1, 1, 1, 1), "", 0);
+            hud->IncreseScore(0, {sample[0], sample[1], 0}, LocalizationManager::Get("clear_bonus"),
+                              engine::Color(1, 1, 1, 1), "", 0);
         }
     }
     SpeedUpModeSpeed = SpeedUpSpeed;

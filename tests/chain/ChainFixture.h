@@ -36,14 +36,19 @@ public:
     int boosterButtonsOn = 0;
     int stoppedInserting = 0;
     std::vector<engine::Vector3> scoreLabels;
+    std::vector<std::string> scoreTexts;
+    std::vector<WBallType> requirementUpdates;
     float TempTimeInLevel() const override { return clock; }
     void AddTimeInLevel(float s) override { clock += s; }
     void SetBoosterButtonsInteractable(bool on) override { boosterButtonsOn += on ? 1 : 0; }
-    void IncreseScore(int, engine::Vector3 p, const std::string&, engine::Color, const std::string&, int) override {
+    void IncreseScore(int, engine::Vector3 p, const std::string& text, engine::Color, const std::string&,
+                      int) override {
         scoreLabels.push_back(p);
+        scoreTexts.push_back(text);
     }
     void ClearBoosterUnlockedTutorial() override {}
     void OnStoppedInsertingBalls() override { ++stoppedInserting; }
+    void UpdateHudRequirements(WBall& ball) override { requirementUpdates.push_back(ball.type); }
 };
 
 // The power-up end as the power-up side does it: rear-most chains forward, flow from the power-ups.

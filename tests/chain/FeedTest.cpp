@@ -1,6 +1,8 @@
 #include <map>
 
 #include "ChainFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Json.h"
 
 using namespace chaintest;
 
@@ -164,12 +166,20 @@ TEST_F(Feed, StopsAfterTheInsertionTimeAndTellsOncePerStop) {
 
 TEST_F(Feed, TheHoleOpensOverTheLastTenthOfThePath) {
     paths[0]->pathCordinatesArray.resize(10000);
+    auto* animator = paths[0]->gameObject()->AddComponent<engine::Animator>();
+    const char* controller =
+        R"({"parameters": [{"name": "HoleOpened", "type": "Float"}], "states": [{"name": "Hole"}]})";
+    animator->controller = engine::AnimatorController::FromJson(*engine::ParseJson(controller), "test");
+    ASSERT_TRUE(animator->controller);
+    paths[0]->holeAnimator = animator;
     auto chain = AddChain(*paths[0], 9500 - 640, {WBallType::red, WBallType::red});
     paths[0]->OpenHole();
     EXPECT_FLOAT_EQ(paths[0]->holeOpened, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("HoleOpened"), 0.5f);
     chain->LastBall()->positionInPath = 8000;
     paths[0]->OpenHole();
     EXPECT_FLOAT_EQ(paths[0]->holeOpened, 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("HoleOpened"), 0.0f);
 }
 
 class FeedTwoPaths : public ChainFixture {};

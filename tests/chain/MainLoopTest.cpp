@@ -1,11 +1,22 @@
 #include "ChainFixture.h"
 #include "engine/core/Time.h"
+#include "shooter/WShooter.h"
 
 using namespace chaintest;
 
 namespace {
 
 class MainLoop : public ChainFixture {};
+
+class FakeCombos : public ICombos {
+public:
+    int counter = 4;
+    int strikeResets = 0;
+    int ComboCounter() const override { return counter; }
+    void SetComboCounter(int value) override { counter = value; }
+    void HandleComboCounter() override {}
+    void ResetStrikeCounter() override { ++strikeResets; }
+};
 
 TEST_F(MainLoop, APausedTickChangesNothing) {
     Build({20000});
@@ -85,9 +96,46 @@ TEST_F(MainLoop, AShotThatLeavesTheScreenGoesBackToItsPool) {
     shot->ballState = WBall::BallState::FLYING;
     shot->transform()->SetPosition({9, 0, 0});
     main->shooterFlyingBall = shot;
+    FakeCombos combos;
+    WLevelServices::SetCombos(&combos);
     main->Tick();
     EXPECT_FALSE(main->shooterFlyingBall);
     EXPECT_TRUE(shot->InPool);
+    EXPECT_EQ(combos.counter, 0);
+    EXPECT_EQ(combos.strikeResets, 1);
+}
+
+TEST_F(MainLoop, CollectGoalCountsDownAndTheHudHearsOfEveryCountedBall) {
+    level->levelType = LevelType::COLLECT;
+    level->levelRequirements = {{WBallType::red, 2}};
+    Build({20000});
+    main->StartLevel();
+    ASSERT_EQ(main->lvlRequirement, &level->levelRequirements);
+    auto chain = AddChain(*paths[0], 0, {WBallType::red, WBallType::blue});
+    main->DecrementRequirement(*chain->FirstBall());
+    main->DecrementRequirement(*chain->LastBall());
+    EXPECT_EQ(level->levelRequirements.at(WBallType::red), 1);
+    EXPECT_EQ(level->levelRequirements.count(WBallType::blue), 0u);
+    EXPECT_EQ(hud.requirementUpdates, (std::vector<WBallType>{WBallType::red, WBallType::blue}));
+}
+
+TEST_F(MainLoop, TheDevelopmentWinEmptiesThePathsAndTheShooter) {
+    Build({20000});
+    main->StartLevel();
+    auto* shooter = engine::GameObject::Create("Shooter")->AddComponent<WShooter>();
+    shooter->CreateBallForShooter();
+    WBall* current = shooter->currentBallToShoot.Get();
+    WBall* next = shooter->nextBallToShoot.Get();
+    ASSERT_TRUE(current && next);
+    auto chain = AddChain(*paths[0], 2000, {WBallType::red, WBallType::blue, WBallType::green});
+    main->DestroyAllBalls();
+    EXPECT_EQ(paths[0]->indexOfLastDestroyedBall, 2000 + 2 * 640);
+    for (auto& b : chain->ToArray()) EXPECT_TRUE(b->InPool);
+    EXPECT_TRUE(current->InPool);
+    EXPECT_TRUE(next->InPool);
+    // The shooter holds nothing the pool may hand out again.
+    EXPECT_FALSE(shooter->currentBallToShoot);
+    EXPECT_FALSE(shooter->nextBallToShoot);
 }
 
 TEST_F(MainLoop, SurroundingBallsOfTheThirdOfFive) {

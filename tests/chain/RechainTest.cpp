@@ -5,6 +5,7 @@
 
 #include "ShotFixture.h"
 #include "chain/WGap.h"
+#include "foundation/localization/LocalizationManager.h"
 
 namespace chaintest {
 namespace {
@@ -215,9 +216,12 @@ TEST_F(Rechain, AShotLineThroughAGapGetsTheBonusOfItsSize) {
     WGap::PopupateGaps();
     // The shot's line crosses the path at step 2000, between the chains.
     const engine::Vector3 crossing = At(*paths[0], 2000);
+    Tansy::Localization::LocalizationManager::languageKeys["gap_bonus"] = "Gap bonus!";
     WGap::CheckGapNew(crossing + engine::Vector3(0, 1, 0), crossing - engine::Vector3(0, 2, 0));
+    Tansy::Localization::LocalizationManager::Reset();
     ASSERT_EQ(hud.scoreLabels.size(), 1u);
     EXPECT_NEAR(hud.scoreLabels[0].x, crossing.x, 1e-4);
+    EXPECT_EQ(hud.scoreTexts, std::vector<std::string>{"Gap bonus!"});
     // A line that crosses within one radius of the shot ball is passed over.
     hud.scoreLabels.clear();
     WGap::CheckGapNew(crossing + engine::Vector3(0, 0.2f, 0), crossing - engine::Vector3(0, 2, 0));

@@ -1,4 +1,5 @@
 #include "ChainFixture.h"
+#include "foundation/localization/LocalizationManager.h"
 
 using namespace chaintest;
 
@@ -154,6 +155,14 @@ TEST_F(SpeedUp, NotWhileAProgrammeRunsNorBeforeTheRollInEnds) {
     chain->SetSetBackwardAfterNoCOMBO(-50, 30);
     main->CheckSpeedUp();
     EXPECT_FALSE(main->isInSpeedUpMode);
+}
+
+TEST_F(SpeedUp, TheLabelCarriesTheLocalisedText) {
+    Tansy::Localization::LocalizationManager::languageKeys["clear_bonus"] = "Clear bonus!";
+    AddChain(*paths[0], 1000, {WBallType::red});
+    main->CheckSpeedUp();
+    Tansy::Localization::LocalizationManager::Reset();
+    EXPECT_EQ(hud.scoreTexts, std::vector<std::string>{"Clear bonus!"});
 }
 
 TEST_F(SpeedUp, OnAShortPathTheLabelStandsAtTheLastPoint) {
