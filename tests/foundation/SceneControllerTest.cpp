@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/scenes/SceneController.h"
+#include "foundation/scenes/WSceneLoading.h"
 #include "tests/support/EngineFixture.h"
 
 using Tansy::ISceneChangeServices;
@@ -229,6 +230,23 @@ TEST_F(SceneControllerTest, UnknownActiveSceneCountsAsStartUp) {
     EXPECT_TRUE(SceneController::isSceneLoading());
     EnterScene("SceneGame");
     EXPECT_TRUE(SceneController::isSceneGame());
+}
+
+TEST_F(SceneControllerTest, OlderLoaderAnnouncesTheLoadThenLoadsAtOnceAndSurvives) {
+    EnterScene("SceneGame");
+    std::vector<std::string> order;
+    engine::Connection begin = WSceneLoading::Instance()->SceneBeginLoad.Connect([&] {
+        order.push_back("begin in " + WSceneLoading::GetActiveScene());
+    });
+    WSceneLoading::LoadScene("SceneMap", [&] { order.push_back("action"); });
+    Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"begin in SceneGame", "action"}));
+    EXPECT_TRUE(WSceneLoading::IsActiveScene("SceneMap"));
+    EXPECT_EQ(WSceneLoading::sceneToLoad, "SceneMap");
+    ASSERT_NE(WSceneLoading::Instance(), nullptr);
+    EXPECT_EQ(WSceneLoading::Instance()->gameObject()->name, "SceneLoader");
+    EXPECT_EQ(engine::FindObjectsOfType<WSceneLoading>().size(), 1u);  // the same loader, kept across the load
+    WSceneLoading::sceneToLoad.clear();
 }
 
 }  // namespace
