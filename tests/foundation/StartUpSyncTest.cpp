@@ -30,6 +30,7 @@ struct ServerState {
     bool createOk = true;
     bool fetchOk = true;
     bool loadOk = true;
+    bool deleteSavesOk = true;
     int serverLevels = 0;
     int serverCoins = 0;
     std::string checkIdContent;  // the reply to the social id look-up
@@ -117,7 +118,10 @@ protected:
         http.Post("/Database.svc/player/CheckIfIDExists", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(Envelope(true, state.checkIdContent), "application/json");
         });
-        for (const char* op : {"DeleteUser", "DeleteSaves", "Save", "UpdateFBID"})
+        http.Post("/Database.svc/player/DeleteSaves", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Envelope(state.deleteSavesOk, ""), "application/json");
+        });
+        for (const char* op : {"DeleteUser", "Save", "UpdateFBID"})
             http.Post(std::string("/Database.svc/player/") + op, [](const httplib::Request&, httplib::Response& res) {
                 res.set_content(Envelope(true, ""), "application/json");
             });
@@ -221,6 +225,18 @@ TEST_F(StartUpChoiceTest, KeepLocalDeletesTheServerSavesAndRestarts) {
     EXPECT_EQ(Requests("/Database.svc/player/DeleteSaves").size(), 1u);
     EXPECT_FALSE(Requested("DeleteUser"));  // same id on both sides
     EXPECT_EQ(PlayerStatsData::Instance().GetCompletedLevelsCount(), 3);
+    EXPECT_TRUE(Requested("Save"));  // the local progress replaces the server's
+    EXPECT_TRUE(StepUntil([&] { return SyncPopup() == nullptr; }));
+}
+
+TEST_F(StartUpChoiceTest, KeepLocalWithAFailedDeleteUploadsNothingButStillRestartsAndCloses) {
+    state.deleteSavesOk = false;
+    PopupSync* popup = ReachChoice();
+    ASSERT_NE(popup, nullptr);
+    popup->ChooseToKeepLocal();
+    ASSERT_TRUE(StepUntil([&] { return restartCount == 1; }));
+    EXPECT_TRUE(StepUntil([&] { return SyncPopup() == nullptr; }));
+    EXPECT_FALSE(Requested("Save"));
 }
 
 TEST_F(StartUpChoiceTest, KeepServerMergesBeforeRestarting) {
