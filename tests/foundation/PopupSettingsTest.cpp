@@ -12,6 +12,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/analytics/AnalyticsController.h"
+#include "foundation/analytics/FireBaseAnalytic.h"
+#include "foundation/analytics/JsonLinesFile.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupController.h"
@@ -183,6 +186,41 @@ TEST_F(SettingsPopupFormsTest, HelpFormFlagsABadAddressAndClosesOnceComplete) {
     Enter(message, "The chain froze on level 3.");
     Tap(submit);
     EXPECT_TRUE(ClosesWithin(ref));
+}
+
+// "PopupOpened" follows the show clip, "PopupClosed" comes at the start of an animated close, and an
+// instant close logs nothing.
+TEST_F(SettingsPopupFormsTest, OpeningAndClosingAreLoggedToAnalyticsButAnInstantCloseIsNot) {
+    using Tansy::Analytics::AnalyticsController;
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsController>();
+    ASSERT_TRUE(StepUntil([&] { return analytics->AreAllProviderInitialized(); }));
+    auto popupEvents = [] {
+        std::vector<std::string> out;
+        auto file = engine::Paths::DataFile(Tansy::Analytics::FireBaseAnalytic::kFileName);
+        for (auto& line : Tansy::Analytics::JsonLinesFile::ReadAll(file)) {
+            std::string event = line.value("event", "");
+            if (event.rfind("Popup", 0) != 0) continue;
+            auto params = line.value("parameters", engine::Json::array());
+            bool named = params.size() == 1 && params[0][0] == "popupName";
+            out.push_back(event + " " + (named ? params[0][1].get<std::string>() : "?"));
+        }
+        return out;
+    };
+
+    engine::Ref<Popup> howTo = controller->ShowPopupOver(PopupType::PopupHowToPlay);
+    ASSERT_TRUE(howTo);
+    EXPECT_TRUE(popupEvents().empty());  // not before the show clip has played
+    StepFrames(40);
+    EXPECT_EQ(popupEvents(), (std::vector<std::string>{"PopupOpened PopupHowToPlay"}));
+    howTo->Close();
+    EXPECT_EQ(popupEvents().back(), "PopupClosed PopupHowToPlay");
+    EXPECT_TRUE(ClosesWithin(howTo));
+
+    auto* soon = Open<Popup>(PopupType::PopupComingSoon);
+    ASSERT_NE(soon, nullptr);
+    soon->CloseInstant();
+    EXPECT_EQ(popupEvents(), (std::vector<std::string>{"PopupOpened PopupHowToPlay", "PopupClosed PopupHowToPlay",
+                                                       "PopupOpened PopupComingSoon"}));
 }
 
 TEST_F(SettingsPopupFormsTest, SettingsPauseTheGameUntilResumedAndTheQuitPathKeepsThePause) {
