@@ -19,6 +19,7 @@
 #include "foundation/widgets/ProgressBar.h"
 #include "foundation/widgets/RenderBridges.h"
 #include "foundation/widgets/TabController.h"
+#include "foundation/widgets/TextCurveShape.h"
 #include "foundation/widgets/Tooltip.h"
 #include "foundation/widgets/WItemLerper.h"
 #include "tests/support/EngineFixture.h"
@@ -178,6 +179,48 @@ TEST_F(WidgetTest, TooltipShowsOneBubbleAtATimeAndWarnsOnNoAlignment) {
     EXPECT_FLOAT_EQ(tooltip->createdTooltip->textRect->pivot.x, 0.5f);
     canvas->SetActive(false);  // disabling destroys the bubble at once
     EXPECT_FALSE(tooltip->createdTooltip);
+}
+
+TEST_F(WidgetTest, CurvedTextLiftsEachCharacterByTheCurveAndTurnsItAlongTheSlope) {
+    auto* go = engine::GameObject::Create("Curved");
+    engine::RectTransform::Of(go)->sizeDelta = {400, 100};
+    auto* text = go->AddComponent<engine::Text>();
+    text->text = "ab";
+    auto* curve = go->AddComponent<Tansy::TextCurveShape>();
+    curve->m_TextComponent = text;
+    text->ForceMeshUpdate();
+    auto flat = text->layout().characters();
+    ASSERT_EQ(flat.size(), 2u);
+    float minX = flat[0].quad.corners[0].x, maxX = minX;
+    for (auto& ch : flat)
+        for (auto& c : ch.quad.corners) minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+
+    // A rising line whose height grows as fast as x across the text: a 45 degree slope everywhere.
+    curve->VertexCurve.interpolation = engine::Interpolation::Linear;
+    curve->VertexCurve.keys = {{0, 0, 0, 0}, {1, 1, 0, 0}};
+    curve->CurveScale = maxX - minX;
+    curve->Bend();
+    auto& bent = text->layout().characters();
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& before = flat[i].quad.corners;  // bottom-left, bottom-right, top-right, top-left
+        const auto& after = bent[i].quad.corners;
+        float midX = (before[0].x + before[2].x) / 2;
+        engine::Vector2 bottom{after[1].x - after[0].x, after[1].y - after[0].y};
+        // tilted up to the right (the slope is a float difference quotient, hence the tolerance)
+        EXPECT_NEAR(std::atan2(bottom.y, bottom.x), 3.14159265f / 4, 5e-3f);
+        // The character turns about the middle of its baseline, which the curve lifts by its value there.
+        float h = (before[0].y + before[2].y) / 2 - flat[i].baseline.y;  // centre above the baseline
+        float lift = midX - minX;
+        float r = 3.14159265f / 4;
+        EXPECT_NEAR((after[0].x + after[2].x) / 2, midX - h * std::sin(r), 0.1f);
+        EXPECT_NEAR((after[0].y + after[2].y) / 2, flat[i].baseline.y + lift + h * std::cos(r), 0.1f);
+    }
+
+    // No characters: nothing to bend and nothing breaks.
+    text->text = "";
+    curve->Bend();
+    EXPECT_TRUE(text->layout().characters().empty());
 }
 
 TEST_F(WidgetTest, ScreenFittersFollowTheScreen) {
