@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void Selectable::OnDisable() {
     pointerInside_ = pointerDown_ = false;
     shownOnce_ = false;
     if (Graphic* g = targetGraphic.Get(); g && transition == Transition::ColorTint) g->SetTintImmediate(Color::white());
+    RestoreNormalSprite();
 }
 
 void Selectable::Update() { ApplyState(false); }
@@ -39,6 +41,11 @@ void Selectable::ApplyState(bool instant) {
     if (shownOnce_ && s == shown_ && !instant) return;
     shown_ = s;
     shownOnce_ = true;
+    if (transition == Transition::SpriteSwap) {
+        SwapSprite(s);
+        return;
+    }
+    RestoreNormalSprite();
     Graphic* g = targetGraphic.Get();
     if (!g || transition != Transition::ColorTint) return;
     Color c = s == SelectionState::Disabled      ? colors.disabledColor
@@ -47,6 +54,26 @@ void Selectable::ApplyState(bool instant) {
                                                  : colors.normalColor;
     c = c * colors.colorMultiplier;
     g->CrossFadeColor(c, instant ? 0.f : colors.fadeDuration, true, true);
+}
+
+void Selectable::SwapSprite(SelectionState s) {
+    auto* image = dynamic_cast<Image*>(targetGraphic.Get());
+    if (!image) return;
+    if (!swapped_ || !(image->sprite == swappedSprite_)) normalSprite_ = image->sprite;
+    const Sprite* art = s == SelectionState::Disabled      ? &spriteState.disabledSprite
+                      : s == SelectionState::Pressed       ? &spriteState.pressedSprite
+                      : s == SelectionState::Highlighted   ? &spriteState.highlightedSprite
+                                                           : nullptr;
+    image->sprite = art && art->valid() ? *art : normalSprite_;
+    swappedSprite_ = image->sprite;
+    swapped_ = true;
+}
+
+void Selectable::RestoreNormalSprite() {
+    if (!swapped_) return;
+    swapped_ = false;
+    auto* image = dynamic_cast<Image*>(targetGraphic.Get());
+    if (image && image->sprite == swappedSprite_) image->sprite = normalSprite_;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

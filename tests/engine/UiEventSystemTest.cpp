@@ -170,6 +170,59 @@ TEST_F(UiEventSystemTest, ColourTintFollowsTheButtonState) {
     EXPECT_EQ(g->tint(), b->colors.disabledColor);
 }
 
+TEST_F(UiEventSystemTest, SpriteSwapShowsEachStatesArt) {
+    auto root = UseTempResources();
+    for (const char* name : {"normal", "pressed", "disabled", "other"}) {
+        PixelImage img;
+        img.width = img.height = 4;
+        img.rgba.assign(4 * 4 * 4, 255);
+        std::filesystem::create_directories(root / "Sprites");
+        ASSERT_TRUE(img.SavePNG((root / "Sprites" / (std::string(name) + ".png")).string()));
+    }
+    // Highlighted has no art of its own, so hovering keeps the normal sprite.
+    WriteResource("Prefabs/TestButton.json", R"({
+        "name": "Ok", "components": [
+          {"type": "RectTransform", "fields": {"sizeDelta": [200, 80]}},
+          {"type": "Image", "fields": {"sprite": "Sprites/normal"}},
+          {"type": "Button", "fields": {"transition": "SpriteSwap", "spriteState": {
+              "pressedSprite": "Sprites/pressed", "disabledSprite": "Sprites/disabled"}}}]})");
+    std::string error;
+    GameObject* go = Templates::Instantiate("Prefabs/TestButton", canvas->transform(), &error);
+    ASSERT_NE(go, nullptr) << error;
+    auto* image = go->GetComponent<Image>();
+    auto* button = go->GetComponent<Button>();
+    auto shown = [&] { return image->sprite.path(); };
+    Step();
+    EXPECT_EQ(shown(), "Sprites/normal");
+
+    Input::InjectMouse(ScreenCentre(), 0, true);
+    Step();
+    EXPECT_EQ(shown(), "Sprites/pressed");
+    EXPECT_EQ(image->tint(), Color::white()) << "a sprite swap does not tint";
+    Input::InjectMouse(ScreenCentre(), 0, false);
+    Step();
+    EXPECT_EQ(shown(), "Sprites/normal");
+
+    button->SetInteractable(false);
+    Step();
+    EXPECT_EQ(shown(), "Sprites/disabled");
+    // Art put on the image by code becomes the normal sprite the button returns to.
+    image->sprite = Sprite::Load("Sprites/other");
+    button->SetInteractable(true);
+    Step();
+    EXPECT_EQ(shown(), "Sprites/other");
+
+    // Switched off while pressed, the image keeps its normal art.
+    Input::InjectMouse(ScreenCentre(), 0, true);
+    Step();
+    EXPECT_EQ(shown(), "Sprites/pressed");
+    go->SetActive(false);
+    EXPECT_EQ(shown(), "Sprites/other");
+    Input::InjectMouse(ScreenCentre(), 0, false);
+
+    EXPECT_EQ(ToJson(*button)["spriteState"]["disabledSprite"], "Sprites/disabled");
+}
+
 TEST_F(UiEventSystemTest, TemplateListenersSurviveRemoveAllListeners) {
     UseTempResources();
     WriteResource("Prefabs/TestPopup.json", R"({
