@@ -5,6 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/scenes/SceneController.h"
+#include "engine/render/Screen.h"
+#include "foundation/scenes/WSceneController.h"
 #include "foundation/scenes/WSceneLoading.h"
 #include "tests/support/EngineFixture.h"
 
@@ -247,6 +249,42 @@ TEST_F(SceneControllerTest, OlderLoaderAnnouncesTheLoadThenLoadsAtOnceAndSurvive
     EXPECT_EQ(WSceneLoading::Instance()->gameObject()->name, "SceneLoader");
     EXPECT_EQ(engine::FindObjectsOfType<WSceneLoading>().size(), 1u);  // the same loader, kept across the load
     WSceneLoading::sceneToLoad.clear();
+}
+
+TEST_F(SceneControllerTest, OlderOrientationTrackerFollowsTheWindowShapeOncePerFrame) {
+    WSceneController::ResetState();
+    using State = WSceneController::ScreenOrientationState;
+    EXPECT_EQ(WSceneController::state, State::LANDSCAPE);
+    struct Case {
+        int width, height;
+        bool nextFrame;
+        State expected;
+    };
+    const Case cases[] = {
+        {1366, 768, true, State::LANDSCAPE}, {768, 1366, true, State::PORTRAIT},
+        {1400, 800, false, State::PORTRAIT},  // the same frame keeps the state worked out
+        {1000, 1000, true, State::PORTRAIT},  // a square window changes nothing
+        {1400, 800, true, State::LANDSCAPE}, {800, 1400, true, State::PORTRAIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        if (c.nextFrame) Step();
+        engine::Screen::SetWindowSize(c.width, c.height);
+        EXPECT_EQ(WSceneController::GetState(), c.expected);
+    }
+
+    auto* tracker = WSceneController::Instance();
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->gameObject()->name, "(singleton) WSceneController");
+    EXPECT_EQ(WSceneController::Instance(), tracker);
+    auto* copy = engine::GameObject::Create("Copy")->AddComponent<WSceneController>();
+    engine::Ref<engine::GameObject> copyObject = copy->gameObject();
+    Step();
+    EXPECT_FALSE(copyObject);
+    EXPECT_EQ(WSceneController::Instance(), tracker);
+    engine::Screen::SetWindowSize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
+    engine::World::Clear();
+    WSceneController::ResetState();
 }
 
 }  // namespace
