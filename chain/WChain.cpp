@@ -193,6 +193,58 @@ std::string WChain::CauseOfMovementToString(int cause) {
     return out;
 }
 
+// ---- development queries ----
+
+namespace {
+std::vector<WBall*> BallsOf(const WChain* chain) {
+    std::vector<WBall*> out;
+    if (!chain) return out;
+    for (auto* n = chain->FirstRaw(); n; n = n->NextRaw())
+        if (WBall* b = n->Value.Get()) out.push_back(b);
+    return out;
+}
+
+WBall* FirstSpecial(const std::vector<WBall*>& balls) {
+    for (WBall* b : balls)
+        if (b && ToInt(b->type) > 20) return b;
+    return nullptr;
+}
+}  // namespace
+
+int WChain::GetSpecialBallType(const WChain* chain) { return GetSpecialBallType(BallsOf(chain)); }
+
+int WChain::GetSpecialBallType(const std::vector<WBall*>& balls) {
+    const WBall* b = FirstSpecial(balls);
+    return b ? ToInt(b->type) : 0;
+}
+
+engine::Vector3 WChain::GetSpecialBallPosition(const WChain* chain) { return GetSpecialBallPosition(BallsOf(chain)); }
+
+engine::Vector3 WChain::GetSpecialBallPosition(const std::vector<WBall*>& balls) {
+    const WBall* b = FirstSpecial(balls);
+    return b ? b->transform()->position() : engine::Vector3{};
+}
+
+int WChain::GetPowerupBallType(const WChain* chain) { return GetPowerupBallType(BallsOf(chain)); }
+
+int WChain::GetPowerupBallType(const std::vector<WBall*>& balls) {
+    for (const WBall* b : balls)
+        if (b && WBall::IsPowerup(*b)) return ToInt(b->type);
+    return 0;
+}
+
+bool WChain::CheckBackwardNoCombo(const WChain* previous, const WChain* next) {
+    if (!previous || !next || previous->Count() == 0 || next->Count() == 0) return false;
+    const WBall* rear = next->FirstBall();
+    if (!rear) return false;
+    const WBallType kind = rear->type;
+    if (ToInt(kind) >= 200) return true;
+    int n = 0;
+    for (auto* x = previous->LastRaw(); x && x->Value && x->Value->type == kind; x = x->PreviousRaw()) ++n;
+    for (auto* x = next->FirstRaw(); x && x->Value && x->Value->type == kind; x = x->NextRaw()) ++n;
+    return n >= 3;
+}
+
 // ---- opening roll-in ----
 
 void WChain::SetSlowDownBEGINNING(int startSpeed, int goal) {

@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chain/WLinkedList.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 class WBall;
@@ -86,6 +88,20 @@ public:
 
     bool IsSimpleMovement() const { return causeOfMovement < 5; }
     static std::string CauseOfMovementToString(int cause);
+
+    // Queries for development and debugging; the game does not call them.
+    // The kind of the first ball above 20 (power-up variants included), else 0.
+    static int GetSpecialBallType(const WChain* chain);
+    static int GetSpecialBallType(const std::vector<WBall*>& balls);
+    // The world position of that ball, else the zero point.
+    static engine::Vector3 GetSpecialBallPosition(const WChain* chain);
+    static engine::Vector3 GetSpecialBallPosition(const std::vector<WBall*>& balls);
+    // The first kind from 21 to 199, else 0.
+    static int GetPowerupBallType(const WChain* chain);
+    static int GetPowerupBallType(const std::vector<WBall*>& balls);
+    // Whether next's rear kind is 200 or more, or balls of exactly that kind across the meeting of
+    // previous's front and next's rear number three or more.
+    static bool CheckBackwardNoCombo(const WChain* previous, const WChain* next);
 
     // Programmes are bound by name; other parts of the engine (the insert push) add theirs here.
     static void RegisterProgramme(const std::string& name, bool before, UpdateDelegate fn);

@@ -303,4 +303,43 @@ TEST_F(ChainPicks, SplitOverCutsBothSidesIntoTheirOwnChains) {
     EXPECT_EQ(coc.GetIthBallFromBeginning(0, 3), nullptr);  // no such chain: logged
 }
 
+TEST_F(ChainPicks, DevelopmentQueriesFindSpecialAndPowerUpBallsAndBackwardRuns) {
+    const auto R = WBallType::red, B = WBallType::blue, K = WBallType::skull_ball;
+    auto plain = AddChain(*paths[0], 0, {R, B});
+    auto mixed = AddChain(*paths[0], 2000, {B, K, WBallType::red_slow});
+    EXPECT_EQ(WChain::GetSpecialBallType(plain.get()), 0);
+    EXPECT_EQ(WChain::GetSpecialBallType(mixed.get()), ToInt(K));
+    EXPECT_EQ(WChain::GetPowerupBallType(mixed.get()), ToInt(WBallType::red_slow));
+    EXPECT_EQ(WChain::GetPowerupBallType(plain.get()), 0);
+    mixed->ToArray()[1]->transform()->SetPosition({1, 2, 0});
+    EXPECT_EQ(WChain::GetSpecialBallPosition(mixed.get()), engine::Vector3(1, 2, 0));
+    EXPECT_EQ(WChain::GetSpecialBallPosition(plain.get()), engine::Vector3{});
+    EXPECT_EQ(WChain::GetSpecialBallType(std::vector<WBall*>{}), 0);
+
+    // The run across the meeting counts exactly the rear kind of the front chain.
+    struct Case {
+        std::vector<WBallType> previous, next;
+        bool result;
+    };
+    const Case cases[] = {
+        {{B, R, R}, {R, B}, true},
+        {{B, R}, {R, B}, false},
+        {{WBallType::red_slow, R}, {R, B}, false},  // a compatible variant is not the same kind
+        {{B}, {WBallType::rewind_ball}, true},
+        {{}, {R, R, R}, false},
+    };
+    for (const Case& c : cases) {
+        auto coc = WChainOfChains::Create(paths[0]);
+        auto previous = coc->NewChain(), next = coc->NewChain();
+        for (auto [chain, kinds] : {std::pair{previous.get(), &c.previous}, std::pair{next.get(), &c.next}})
+            for (WBallType t : *kinds) {
+                WBall* ball = WBallPool::InstancePath().Remove();
+                ball->type = t;
+                chain->AddLast(engine::Ref<WBall>(ball));
+            }
+        EXPECT_EQ(WChain::CheckBackwardNoCombo(previous.get(), next.get()), c.result);
+    }
+    EXPECT_FALSE(WChain::CheckBackwardNoCombo(nullptr, plain.get()));
+}
+
 }  // namespace
