@@ -182,6 +182,80 @@ TEST_F(Shot, AColourShotOnABoosterBallGoesToTheBoosterAndSplitsNothing) {
     EXPECT_EQ(paths[0]->chainOfAllBalls->Count(), 1);
 }
 
+TEST_F(Shot, SpecialShotsActOnTheirHitWithoutInserting) {
+    const auto R = WBallType::red, G = WBallType::green;
+    struct Case {
+        WBallType shot, hit;
+        bool hitMarked, shotStays, pauses;
+        int specialReport;
+        bool areaHit = false;  // the thunder's cone marks what it covers, so its marks are not checked here
+    };
+    const Case cases[] = {
+        {WBallType::colorBomb_ball, WBallType::skull_ball, true, false, false, 1},
+        {WBallType::colorBomb_ball, WBallType::pearl_ball, true, false, false, 1},
+        {WBallType::thunder_ball, R, false, false, false, 0, true},
+        {WBallType::fire_ball, R, false, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToInt(c.shot) * 10000 + ToInt(c.hit));
+        BuildStill({20000});
+        auto chain = Lay(*paths[0], 4360, {R, c.hit, G});
+        WBall* shot = Fire(c.shot, At(*paths[0], 5000, 0.3f));
+        paths[0]->chainOfAllBalls->CheckIfFlyingBallStartedColiding(true);
+        auto balls = chain->ToArray();
+        ASSERT_EQ(paths[0]->chainOfAllBalls->Count(), 1) << "a special shot splits nothing";
+        if (!c.areaHit) {
+            EXPECT_EQ(balls[1]->IsForDestroying, c.hitMarked);
+            EXPECT_FALSE(balls[0]->IsForDestroying) << "only the piece goes";
+            EXPECT_FALSE(balls[2]->IsForDestroying);
+        }
+        EXPECT_EQ(WRechainer::sums[WRechainer::SPECIAL], c.specialReport);
+        EXPECT_EQ(main->shooterFlyingBall.Get() == shot, c.shotStays);
+        EXPECT_EQ(shot->InPool, !c.shotStays);
+        EXPECT_EQ(WMain::isGamePaused, c.pauses);
+        EXPECT_EQ(effects.strikes, 1);
+        TearDown();
+        SetUp();
+        paths.clear();
+    }
+}
+
+TEST_F(Shot, SeatingHitsTheNeighbourOnTheOtherSide) {
+    const auto R = WBallType::red, B = WBallType::blue, G = WBallType::green;
+    struct Case {
+        const char* what;
+        WBallType neighbour;
+        int frozen;
+        bool wrapped;
+        int frozenAfter;
+        WBall::CandyState wrapAfter;
+    };
+    const Case cases[] = {
+        {"an iced ball of the shot's colour loses a layer", B, 2, false, 1, WBall::CandyState::UNWRAPPED},
+        {"an iced ball of another colour keeps its ice", G, 1, false, 1, WBall::CandyState::UNWRAPPED},
+        {"a wrapped ball is readied for unwrapping", G, 0, true, 0, WBall::CandyState::READYFORUNWRAPPING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildStill({20000});
+        auto chain = Lay(*paths[0], 4360, {R, B, c.neighbour});
+        WBall* neighbour = chain->LastBall();
+        neighbour->frozen = c.frozen;
+        if (c.wrapped) neighbour->SetCandyWrapSprite();
+        WBall* shot = Fire(B, At(*paths[0], 5200, 0.55f));
+        auto& path = *paths[0];
+        path.chainOfAllBalls->CheckIfFlyingBallStartedColiding(true);
+        ASSERT_TRUE(WChainOfChains::addingAfter);
+        for (int t = 0; shot->ballState != WBall::BallState::INPATH && t < 200; ++t) TurnTick(path);
+        ASSERT_EQ(shot->ballState, WBall::BallState::INPATH);
+        EXPECT_EQ(neighbour->frozen, c.frozenAfter);
+        EXPECT_EQ(neighbour->candyWrap, c.wrapAfter);
+        TearDown();
+        SetUp();
+        paths.clear();
+    }
+}
+
 TEST_F(Shot, AMissFliesOnAndClearsTheGaps) {
     BuildStill({20000});
     Lay(*paths[0], 4360, {WBallType::red});
