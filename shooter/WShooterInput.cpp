@@ -19,11 +19,13 @@ engine::Vector2 ToWorld(engine::Vector2 screen) {
     return cam ? engine::Vector2(cam->ScreenToWorldPoint({screen.x, screen.y, 0})) : screen;
 }
 
-// A release over a shooter spot belongs to the spot, not to the shot.
-bool OverReplaceArea(WShooter& shooter, engine::Vector2 screen) {
+// A release over a shooter spot or the touch-swap area belongs to that control, not to the shot.
+bool OverOtherControl(WShooter& shooter, engine::Vector2 screen) {
     const engine::Vector2 world = ToWorld(screen);
     for (auto& area : shooter.replaceAreaList)
         if (area && area->isActive && area->gameObject()->activeInHierarchy() && area->Contains(world)) return true;
+    for (WShooterTouchReplace* swap : engine::FindObjectsOfType<WShooterTouchReplace>())
+        if (swap->Contains(world)) return true;
     return false;
 }
 }  // namespace
@@ -72,7 +74,7 @@ void WShooterInput::MouseUp() {
     } else if (WPointer::Touch0(at) != WPointer::Phase::Ended) {
         return;
     }
-    if (OverReplaceArea(*s, at)) return;
+    if (OverOtherControl(*s, at)) return;
     if (s->CanShoot() && s->currentBallToShoot) ShootBall();
 }
 
@@ -88,7 +90,11 @@ void WShooterTouchReplace::Start() {
 void WShooterTouchReplace::Update() {
     engine::Vector2 p;
     if (WPointer::Touch0(p) != WPointer::Phase::Ended) return;
-    if (engine::Vector2::Distance(ToWorld(p), engine::Vector2(transform()->position())) <= tapRadius) MouseUp();
+    if (Contains(ToWorld(p))) MouseUp();
+}
+
+bool WShooterTouchReplace::Contains(engine::Vector2 world) const {
+    return engine::Vector2::Distance(world, engine::Vector2(transform()->position())) <= tapRadius;
 }
 
 void WShooterTouchReplace::MouseUp() {

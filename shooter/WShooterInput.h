@@ -43,4 +43,6 @@ public:
     void Start() override;
     void Update() override;
     void MouseUp();
+    // Whether a world point lies on the swap area.
+    bool Contains(engine::Vector2 world) const;
 };

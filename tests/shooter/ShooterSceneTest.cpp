@@ -30,6 +30,7 @@ protected:
     }
     void TearDown() override {
         engine::Settings::Set("dev.level", 0);
+        engine::Settings::Set("shooter.mouseMode", true);
         engine::World::Clear();
         WBallPool::Initialize();
         WLevelServices::ClearAll();
@@ -85,6 +86,37 @@ TEST_F(ShooterScene, TheMouseAimsAndFires) {
     EXPECT_EQ(main->shooterFlyingBall.Get(), loaded) << "the release fires";
     EXPECT_EQ(shooter->ballsShooted, 1);
     EXPECT_EQ(shooter->currentBallToShoot->type, next) << "the next ball moves up";
+}
+
+TEST_F(ShooterScene, InTouchModeATapOnTheSwapAreaDoesNotFire) {
+    engine::Settings::Set("shooter.mouseMode", false);
+    engine::Settings::Set("dev.level", 2);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    StepFrames(2);
+    WShooter* shooter = WShooter::Instance();
+    ASSERT_NE(shooter, nullptr);
+    WMain* main = WMain::Instance();
+    for (int i = 0; i < 60 * 20 && !shooter->CanShoot(); ++i) Step();
+    ASSERT_TRUE(shooter->CanShoot());
+    auto tap = [&](engine::Vector2 world) {
+        engine::Input::InjectTouch(1, Screen(world), engine::TouchPhase::Began);
+        Step();
+        engine::Input::InjectTouch(1, Screen(world), engine::TouchPhase::Ended);
+        Step();
+        Step();
+    };
+
+    const engine::Vector2 at(shooter->transform()->position());
+    const WBallType current = shooter->currentBallToShoot->type;
+    const WBallType next = shooter->nextBallToShoot->type;
+    ASSERT_NE(current, next) << "level 2 loads green, then red";
+    tap(at);
+    EXPECT_FALSE(main->shooterFlyingBall) << "the tap swaps, it does not fire";
+    EXPECT_EQ(shooter->ballsShooted, 0);
+    EXPECT_EQ(shooter->currentBallToShoot->type, next);
+
+    tap(at + engine::Vector2(0, 2));
+    EXPECT_EQ(shooter->ballsShooted, 1) << "a tap away from the shooter fires";
 }
 
 }  // namespace
