@@ -176,14 +176,28 @@ TEST_F(Shooter, ASpecialShotRunsFromTheShooterAndKeepsTheBall) {
 }
 
 TEST_F(Shooter, TheTrailRunsFromTheBallsColourAndFadesByItsMiddle) {
-    const std::string savedRoot = engine::Paths::ResourcesRoot();
-    const auto root = std::filesystem::temp_directory_path() / ("tansy_trail_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root / "Prefabs");
-    std::ofstream(root / "Prefabs" / "Trail.json")
-        << R"({"name": "Trail", "components": [{"type": "LineRenderer"}]})";
-    engine::Paths::SetResourcesRoot(root.string());
-    engine::Resources::ClearCache();
-    engine::Templates::ClearCache();
+    // A resources root of the test's own with a trail template; the game's root comes back however the
+    // test ends.
+    struct TempResources {
+        std::string saved = engine::Paths::ResourcesRoot();
+        std::filesystem::path root =
+            std::filesystem::temp_directory_path() / ("tansy_trail_" + std::to_string(::getpid()));
+        TempResources() {
+            std::filesystem::create_directories(root / "Prefabs");
+            std::ofstream(root / "Prefabs" / "Trail.json")
+                << R"({"name": "Trail", "components": [{"type": "LineRenderer"}]})";
+            Use(root.string());
+        }
+        ~TempResources() {
+            Use(saved);
+            std::filesystem::remove_all(root);
+        }
+        static void Use(const std::string& dir) {
+            engine::Paths::SetResourcesRoot(dir);
+            engine::Resources::ClearCache();
+            engine::Templates::ClearCache();
+        }
+    } resources;
     Ready();
     WTextureResources::Instance()->ballTrail = "Prefabs/Trail";
     shooter->currentBallToShoot->type = B;
@@ -201,10 +215,6 @@ TEST_F(Shooter, TheTrailRunsFromTheBallsColourAndFadesByItsMiddle) {
     EXPECT_NEAR(line->colorGradient.Evaluate(0.5f).a, 0.0f, 1e-4);
     EXPECT_NEAR(end.g, 237 / 255.0f, 1e-3);
     EXPECT_NEAR(end.b, 122 / 255.0f, 1e-3);
-    engine::Paths::SetResourcesRoot(savedRoot);
-    engine::Resources::ClearCache();
-    engine::Templates::ClearCache();
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(Shooter, TheShotKeepsTheShootersAim) {
