@@ -11,7 +11,9 @@
 #include "chain/WMain.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "chain/WTextureResources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
 #include "shooter/WHighlighterLineShooter.h"
 #include "shooter/WShooter.h"
@@ -86,6 +88,15 @@ TEST_F(ShooterScene, TheMouseAimsAndFires) {
     EXPECT_EQ(main->shooterFlyingBall.Get(), loaded) << "the release fires";
     EXPECT_EQ(shooter->ballsShooted, 1);
     EXPECT_EQ(shooter->currentBallToShoot->type, next) << "the next ball moves up";
+
+    // The flying ball draws a trail of its colour that grows out behind it.
+    ASSERT_TRUE(loaded->ballTrail) << "the scene names a trail template";
+    auto* trail = loaded->ballTrail->GetComponentInChildren<engine::LineRenderer>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->colorGradient.colorKeys.front().color, WTextureResources::GetColorByBallType(ToInt(loaded->type)));
+    StepFrames(3);
+    ASSERT_TRUE(loaded->ballTrail);
+    EXPECT_GT(loaded->ballTrail->transform()->localScale.x, 0.3f);
 }
 
 TEST_F(ShooterScene, InTouchModeATapOnTheSwapAreaDoesNotFire) {
