@@ -10,11 +10,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/analytics/FireBaseAnalytic.h"
 #include "foundation/analytics/JsonLinesFile.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupController.h"
@@ -86,6 +88,7 @@ protected:
     void TearDown() override {
         engine::World::Clear();
         PopupController::ResetInstance();
+        Tansy::Audio::AudioManager::ResetInstance();
         engine::Input::Reset();
         Tansy::Localization::LocalizationManager::Reset();
         FoundationFixture::TearDown();
@@ -273,6 +276,81 @@ TEST_F(SettingsPopupFormsTest, LanguageTogglesLoadOnlyALanguageThatIsNotActive) 
     Tap(english->transform()->Find("Box"));
     EXPECT_EQ(LocalizationManager::activeLanguage, "EN");
     EXPECT_EQ(LocalizationManager::Get("loading"), "Loading");
+}
+
+// The music and sound toggles are on while that sound is muted, so their checked art is the "off" switch.
+TEST_F(SettingsPopupFormsTest, SoundTogglesMuteOnATapAndThenShowTheOffSwitch) {
+    auto* audio = engine::GameObject::Create("AudioManager")->AddComponent<Tansy::Audio::AudioManager>();
+    Step();
+    auto* popup = Open<Tansy::Popups::PopupSettings>(PopupType::PopupSettings);
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        engine::Toggle* toggle;
+        bool (Tansy::Audio::AudioManager::*muted)() const;
+    };
+    for (Case c : {Case{popup->musicToggle.Get(), &Tansy::Audio::AudioManager::MusicMuted},
+                   Case{popup->sfxToggle.Get(), &Tansy::Audio::AudioManager::SFXMuted}}) {
+        ASSERT_NE(c.toggle, nullptr);
+        SCOPED_TRACE(c.toggle->gameObject()->name);
+        auto* back = c.toggle->transform()->Find("Switch")->gameObject()->GetComponent<engine::Image>();
+        auto* checked = dynamic_cast<engine::Image*>(c.toggle->graphic.Get());
+        ASSERT_TRUE(back && checked);
+        EXPECT_EQ(back->sprite.path(), "Sprites/UI/toggle_on");
+        EXPECT_EQ(checked->sprite.path(), "Sprites/UI/toggle_off");
+        auto showsOff = [&] { return checked->tint().a > 0.99f; };
+        EXPECT_FALSE((audio->*c.muted)());
+        EXPECT_FALSE(showsOff());
+
+        Tap(c.toggle->transform()->Find("Switch"));
+        StepFrames(10);  // past the switch's fade
+        EXPECT_TRUE((audio->*c.muted)());
+        EXPECT_TRUE(showsOff());
+
+        Tap(c.toggle->transform()->Find("Label"));  // the whole row takes the tap
+        StepFrames(10);
+        EXPECT_FALSE((audio->*c.muted)());
+        EXPECT_LT(checked->tint().a, 0.01f);
+    }
+}
+
+TEST_F(SettingsPopupFormsTest, TappingALanguagesNameChoosesIt) {
+    using Tansy::Localization::LocalizationManager;
+    auto* popup = Open<Tansy::Popups::PopupLanguageSettings>(PopupType::PopupLanguageSettings);
+    ASSERT_NE(popup, nullptr);
+    for (auto [row, code] : {std::pair{"Root/Serbian/Label", "SR"}, std::pair{"Root/English/Label", "EN"}}) {
+        Tap(popup->transform()->Find(row));
+        EXPECT_EQ(LocalizationManager::activeLanguage, code) << row;
+    }
+}
+
+// The notification, community and more-games controls reach their operations when tapped where they are
+// drawn, and none of them closes the popup.
+TEST_F(SettingsPopupFormsTest, NotificationCommunityAndMoreGamesControlsReachTheirOperations) {
+    auto* popup = Open<Tansy::Popups::PopupSettings>(PopupType::PopupSettings);
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<Popup> ref(popup);
+    engine::Settings::Set("links.moreGamesFirst", "https://tansy.example/store/more-1");
+    engine::Settings::Set("links.moreGamesSecond", "https://tansy.example/store/more-2");
+    auto opened = [](const char* n) { return "Application: open \"https://tansy.example/store/more-" + std::string(n) + "\""; };
+    struct Case {
+        const char* path;
+        std::string logged;
+    };
+    for (const Case& c : {Case{"Root/NotificationsToggle/Label", "PopupSettings: notifications toggle"},
+                          Case{"Root/FollowUs/FacebookButton", "PopupSettings: community page Facebook"},
+                          Case{"Root/FollowUs/InstagramButton", "PopupSettings: community page Instagram"},
+                          Case{"Root/FollowUs/TwitterButton", "PopupSettings: community page Twitter"},
+                          Case{"Root/FollowUs/YoutubeButton", "PopupSettings: community page Youtube"},
+                          Case{"Root/MoreGames/FirstButton", opened("1")},
+                          Case{"Root/MoreGames/SecondButton", opened("2")}}) {
+        SCOPED_TRACE(c.path);
+        auto* target = popup->transform()->Find(c.path);
+        ASSERT_NE(target, nullptr);
+        tansy::test::LogCapture capture;
+        Tap(target);
+        EXPECT_EQ(capture.Count(c.logged), 1u);
+        EXPECT_TRUE(ref);
+    }
 }
 
 }  // namespace
