@@ -6,6 +6,7 @@
 #include "engine/core/Settings.h"
 #include "shooter/WPointer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "shooter/WShooter.h"
 #include "shooter/WShooterReplaceArea.h"
 
@@ -21,6 +22,8 @@ engine::Vector2 ToWorld(engine::Vector2 screen) {
 
 // A release over a shooter spot or the touch-swap area belongs to that control, not to the shot.
 bool OverOtherControl(WShooter& shooter, engine::Vector2 screen) {
+    // A release on a button, a popup or its fader belongs to the interface, not to the shooter.
+    if (auto* events = engine::EventSystem::current(); events && events->IsPointerOverGameObject()) return true;
     const engine::Vector2 world = ToWorld(screen);
     for (auto& area : shooter.replaceAreaList)
         if (area && area->isActive && area->gameObject()->activeInHierarchy() && area->Contains(world)) return true;

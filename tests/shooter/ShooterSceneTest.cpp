@@ -15,6 +15,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "shooter/WHighlighterLineShooter.h"
 #include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
@@ -128,6 +132,44 @@ TEST_F(ShooterScene, InTouchModeATapOnTheSwapAreaDoesNotFire) {
 
     tap(at + engine::Vector2(0, 2));
     EXPECT_EQ(shooter->ballsShooted, 1) << "a tap away from the shooter fires";
+}
+
+// A click on the interface (a HUD button, a popup) is the interface's, not a shot.
+TEST_F(ShooterScene, AClickOnAButtonDoesNotFire) {
+    engine::Settings::Set("dev.level", 1);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    StepFrames(2);
+    WShooter* shooter = WShooter::Instance();
+    ASSERT_NE(shooter, nullptr);
+    for (int i = 0; i < 60 * 20 && !shooter->CanShoot(); ++i) Step();
+    ASSERT_TRUE(shooter->CanShoot());
+
+    auto* hud = engine::GameObject::Find("GameHUD");
+    ASSERT_NE(hud, nullptr);
+    const engine::Vector2 at(shooter->transform()->position());
+    const engine::Vector2 onButton = at + engine::Vector2(0, 2);
+    auto* rect = engine::GameObject::Create("Button", hud->transform())->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->sizeDelta = {120, 120};
+    rect->SetAnchoredPosition(Screen(onButton) / hud->GetComponent<engine::Canvas>()->scaleFactor());
+    rect->gameObject()->AddComponent<engine::Image>();
+    int clicks = 0;
+    rect->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    Step();
+
+    auto click = [&](engine::Vector2 world) {
+        engine::Input::InjectMouseMove(Screen(world));
+        Step();
+        engine::Input::InjectMouse(Screen(world), 0, true);
+        Step();
+        engine::Input::InjectMouse(Screen(world), 0, false);
+        Step();
+    };
+    click(onButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(shooter->ballsShooted, 0) << "the button took the click";
+    click(at + engine::Vector2(2, 0));
+    EXPECT_EQ(shooter->ballsShooted, 1) << "a click away from the interface fires";
 }
 
 }  // namespace
