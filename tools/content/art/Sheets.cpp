@@ -167,8 +167,8 @@ void UiSheet(const Output& out) {
     // Icons.
     s.Label("icons", 580, 650);
     const char* icons[] = {"coin", "star", "star_empty", "life", "check", "lock", "close", "back", "plus", "music", "sound",
-                           "settings"};
-    for (int i = 0; i < 12; ++i) s.Draw(ui + "icon_" + std::string(icons[i]), 580 + i * 66, 660, 0.5);
+                           "settings", "profile", "language", "help", "info"};
+    for (int i = 0; i < 16; ++i) s.Draw(ui + "icon_" + std::string(icons[i]), 580 + i * 50, 666, 0.38);
     s.Label("boosters: Bomb, ColorMist, ColorBomb, Smasher, Thunderbolt, Superstorm, Chakra", 580, 760);
     const char* boosters[] = {"Bomb", "ColorMist", "ColorBomb", "Smasher", "Thunderbolt", "Superstorm", "Chakra"};
     for (int i = 0; i < 7; ++i) {

@@ -433,6 +433,116 @@ void IconSettings(cairo_t* cr, Rgb c) {
     cairo_fill(cr);
 }
 
+// Glyphs that sit on the round buttons: cream-white with the darker rim of the button glyphs and a soft
+// drop, drawn in layers so stroked and filled parts share one outline. `strokes` builds round-capped lines
+// (stroked at `width`), `fills` builds solid shapes.
+void ButtonIcon(cairo_t* cr, double width, const std::function<void()>& strokes, const std::function<void()>& fills,
+                double rim = 10) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    auto layer = [&](double grow, auto&& paint) {
+        if (strokes) {
+            cairo_new_path(cr);
+            strokes();
+            cairo_set_line_width(cr, width + grow);
+            paint();
+            cairo_stroke(cr);
+        }
+        if (fills) {
+            cairo_new_path(cr);
+            fills();
+            if (grow > 0) {
+                cairo_set_line_width(cr, grow);
+                paint();
+                cairo_stroke_preserve(cr);
+            }
+            paint();
+            cairo_fill(cr);
+        }
+    };
+    // Drop shadow, then rim, then the face with a gentle top-to-bottom shade.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 4);
+    layer(rim, [&] { cairo_set_source_rgba(cr, 0.18, 0.10, 0.05, 0.22); });
+    cairo_restore(cr);
+    layer(rim, [&] { cairo_set_source_rgba(cr, 0.2, 0.1, 0.1, 0.45); });
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 16, 0, 112);
+    AddStop(p, 0, Hex(0xFFFFFF));
+    AddStop(p, 0.55, Hex(0xFFFFFF));
+    AddStop(p, 1, Hex(0xFFE9D0));
+    layer(0, [&] { cairo_set_source(cr, p); });
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+// A friendly bust: round head over rounded shoulders.
+void IconProfile(cairo_t* cr) {
+    ButtonIcon(cr, 0, nullptr, [&] {
+        cairo_arc(cr, 64, 40, 23, 0, 2 * kPi);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 20, 100);
+        cairo_curve_to(cr, 20, 80, 38, 68, 64, 68);
+        cairo_curve_to(cr, 90, 68, 108, 80, 108, 100);
+        cairo_arc(cr, 100, 102, 8, -0.25 * kPi, 0.5 * kPi);
+        cairo_line_to(cr, 28, 110);
+        cairo_arc(cr, 28, 102, 8, 0.5 * kPi, 1.25 * kPi);
+        cairo_close_path(cr);
+    });
+    // A small smile keeps the silhouette warm.
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, 64, 42, 11, 0.2 * kPi, 0.8 * kPi);
+    cairo_set_source_rgba(cr, 0.55, 0.29, 0.16, 0.75);
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A globe: rim, one meridian ellipse, the equator and two parallels, kept sparse so it reads when small.
+void IconLanguage(cairo_t* cr) {
+    const double c = 64, r = 45;
+    ButtonIcon(
+        cr, 8,
+        [&] {
+            cairo_arc(cr, c, c, r, 0, 2 * kPi);
+            cairo_new_sub_path(cr);
+            cairo_save(cr);
+            cairo_translate(cr, c, c);
+            cairo_scale(cr, 0.42, 1.0);
+            cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_move_to(cr, c - r, c);
+            cairo_line_to(cr, c + r, c);
+            // Parallels bow gently towards the equator so the ball looks round rather than gridded.
+            for (double side : {-1.0, 1.0}) {
+                const double dy = side * 0.55 * r, half = std::sqrt(r * r - dy * dy);
+                cairo_move_to(cr, c - half, c + dy);
+                cairo_curve_to(cr, c - half * 0.4, c + dy - side * 7, c + half * 0.4, c + dy - side * 7, c + half, c + dy);
+            }
+        },
+        nullptr, 8);
+}
+
+// A round-hooked question mark.
+void IconHelp(cairo_t* cr) {
+    ButtonIcon(cr, 17, [&] {
+        cairo_arc(cr, 64, 42, 22, 1.05 * kPi, 2.15 * kPi);
+        cairo_curve_to(cr, 80, 60, 64, 62, 64, 74);
+        cairo_line_to(cr, 64, 78);
+    }, [&] { cairo_arc(cr, 64, 102, 11, 0, 2 * kPi); });
+}
+
+// A lower-case i with a dot and a little flag on the stem.
+void IconInfo(cairo_t* cr) {
+    ButtonIcon(cr, 19, [&] {
+        cairo_move_to(cr, 52, 60);
+        cairo_line_to(cr, 64, 60);
+        cairo_line_to(cr, 64, 100);
+    }, [&] { cairo_arc(cr, 64, 30, 13, 0, 2 * kPi); });
+}
+
 void IconSmasher(cairo_t* cr) {
     // A wooden mallet with a candy-pink head.
     cairo_save(cr);
@@ -868,6 +978,10 @@ void MakeUi(const Output& out, nlohmann::ordered_json& table) {
     icon("music", [&](cairo_t* cr) { IconMusic(cr, glyph); });
     icon("sound", [&](cairo_t* cr) { IconSound(cr, glyph); });
     icon("settings", [&](cairo_t* cr) { IconSettings(cr, glyph); });
+    icon("profile", IconProfile);
+    icon("language", IconLanguage);
+    icon("help", IconHelp);
+    icon("info", IconInfo);
     icon("booster_Bomb", [](cairo_t* cr) { IconFromMark(cr, "bomb", -1); });
     icon("booster_ColorMist", [](cairo_t* cr) { IconFromMark(cr, "color_mist", 7); });
     icon("booster_ColorBomb", [](cairo_t* cr) { IconFromMark(cr, "rainbow", -1); });
