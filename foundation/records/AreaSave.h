@@ -1,7 +1,7 @@
 #pragma once
 // The unlocked areas of the home world.
 
-#include "foundation/inspector/SHashSet.h"
+#include "foundation/collections/SHashSet.h"
 #include "foundation/save/SaveData.h"
 
 namespace Tansy::AreaManagement {

@@ -2,7 +2,7 @@
 // Where the story characters stand, look and how they are shaded; kept on the device only.
 
 #include "engine/core/Math.h"
-#include "foundation/inspector/SDictionary.h"
+#include "foundation/collections/SDictionary.h"
 #include "foundation/save/SaveData.h"
 
 namespace Tansy {

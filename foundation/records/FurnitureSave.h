@@ -1,7 +1,7 @@
 #pragma once
 // The chosen version of every furniture slot.
 
-#include "foundation/inspector/SDictionary.h"
+#include "foundation/collections/SDictionary.h"
 #include "foundation/records/FurnitureType.h"
 #include "foundation/save/SaveData.h"
 

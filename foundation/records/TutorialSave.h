@@ -1,7 +1,7 @@
 #pragma once
 // The tutorials the player has watched.
 
-#include "foundation/inspector/SHashSet.h"
+#include "foundation/collections/SHashSet.h"
 #include "foundation/records/TutorialName.h"
 #include "foundation/save/SaveData.h"
 

@@ -20,8 +20,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
-#include "foundation/inspector/SDictionary.h"
-#include "foundation/inspector/SHashSet.h"
+#include "foundation/collections/SDictionary.h"
+#include "foundation/collections/SHashSet.h"
 #include "foundation/player/SSafeInt.h"
 #include "foundation/time/UnixDateTime.h"
 

@@ -1,7 +1,7 @@
 // The serialisable dictionary and set, and the priority queue behind the deferred queue's record.
 
-#include "foundation/inspector/SDictionary.h"
-#include "foundation/inspector/SHashSet.h"
+#include "foundation/collections/SDictionary.h"
+#include "foundation/collections/SHashSet.h"
 #include "foundation/records/PriorityQueue.h"
 #include "foundation/player/Booster.h"
 #include "foundation/save/SaveJson.h"

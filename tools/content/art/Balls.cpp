@@ -18,7 +18,7 @@ constexpr int kSpinFrames = 16;
 const BallLook kLooks[] = {
     {0, "orange", 0xFF9412, "ring"},   {1, "yellow", 0xFFD21F, "star"}, {2, "blue", 0x2E8BFF, "drop"},
     {3, "green", 0x5FCB1E, "leaf"},    {4, "red", 0xFF4646, "heart"},   {5, "purple", 0xA443F2, "diamond"},
-    {6, "pearl", 0xF3ECEF, ""},        {7, "special", 0x4B4766, ""},
+    {6, "pearl", 0xF3ECEF, ""},        {7, "slate", 0x4B4766, ""},
 };
 
 // One surface: longitude runs along x (wraps), latitude along y. Four symbols per turn, so that one is

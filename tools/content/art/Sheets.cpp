@@ -203,9 +203,9 @@ void BallSheet(const Output& out) {
     }
     s.Label("marks and layers", 1080, 24);
     const char* overColour[][2] = {{"reverse", "4_red"}, {"slow", "2_blue"}, {"stop", "3_green"}, {"plus5", "1_yellow"},
-                                   {"bomb", "7_special"}, {"bomb_fragment", "7_special"}, {"color_mist", "7_special"},
-                                   {"rainbow", "7_special"}, {"thunderbolt", "0_orange"}, {"skull", "7_special"},
-                                   {"mine", "7_special"}, {"pearl", "6_pearl"}, {"chakra", "5_purple"}};
+                                   {"bomb", "7_slate"}, {"bomb_fragment", "7_slate"}, {"color_mist", "7_slate"},
+                                   {"rainbow", "7_slate"}, {"thunderbolt", "0_orange"}, {"skull", "7_slate"},
+                                   {"mine", "7_slate"}, {"pearl", "6_pearl"}, {"chakra", "5_purple"}};
     for (int k = 0; k < 13; ++k) {
         double x = 1080 + (k % 3) * 100, y = 34 + (k / 3) * 100;
         s.Draw("Sprites/Balls/ball_" + std::string(overColour[k][1]), x, y, 0.75);
