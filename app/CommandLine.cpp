@@ -13,13 +13,41 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: tansy [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--settings FILE] "
-           "[--seed N] [--scene NAME [--level N]] [--screenshot FILE]";
+           "[--seed N] [--scene NAME [--level N]] [--screenshot FILE] [--help]";
+}
+
+const char* Help() {
+    return R"(usage: tansy [options]
+
+Starts the game in a window (the start-up scene, then the map and the levels).
+
+  --headless          no window and no sound card; every frame lasts 1/60 s and nothing waits, so two
+                      runs with the same flags and seed are the same run
+  --frames N          quit after N frames
+  --seed N            seed of the game's random numbers (default: the clock)
+  --scene NAME        start in the scene NAME instead (SceneLoadGame, SceneMap, SceneGame)
+  --level N           with --scene SceneGame: the level to play
+  --screenshot FILE   write the last frame to FILE as a PNG (also headless)
+  --data-dir DIR      where the saves, the user settings and the log live
+                      (default: $XDG_DATA_HOME/tansy, or ~/.local/share/tansy)
+  --resources DIR     the game's resources folder (default: the one next to the sources)
+  --settings FILE     a JSON file merged over the settings
+  -h, --help          print this text and exit
+
+Controls: the left mouse button fires towards the pointer, the right button swaps the two marbles, a
+click on another shooter stand moves the shooter there, Escape is the back key. Close the window to quit.
+)";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            Options help;
+            help.help = true;
+            return help;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = a + " needs a value";

@@ -7,6 +7,7 @@
 namespace Tansy::App {
 
 struct Options {
+    bool help = false;  // -h or --help: print Help() and exit
     bool headless = false;
     long long frames = 0;  // 0: run until quit
     std::string dataDir;
@@ -20,6 +21,9 @@ struct Options {
 
 // Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The one-line usage that follows an error.
 const char* Usage();
+// The usage with every flag explained and the controls, for --help.
+const char* Help();
 
 }  // namespace Tansy::App

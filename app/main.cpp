@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "app/GameRegistration.h"
 #include "engine/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "tansy: %s\n%s\n", error.c_str(), Tansy::App::Usage());
         return 2;
+    }
+    if (options->help) {
+        std::fputs(Tansy::App::Help(), stdout);
+        return 0;
     }
 
     if (!options->resources.empty()) Paths::SetResourcesRoot(options->resources);
@@ -35,7 +40,9 @@ int main(int argc, char** argv) {
 
     Random::Seed(options->seed ? *options->seed : static_cast<unsigned long long>(std::time(nullptr)));
 
-    Engine::Init({options->headless, Settings::GetInt("app.targetFrameRate", 60)});
+    Tansy::App::RegisterGameComponents();
+    // A headless run steps 1/60 s a frame without waiting: the same flags and seed replay the same run.
+    Engine::Init({options->headless, Settings::GetInt("app.targetFrameRate", 60), options->headless ? 1.0 / 60.0 : 0.0});
     Engine::AddSystem(std::make_shared<InputSystem>());
     auto renderSystem = RenderSystem::CreateFromSettings();
     if (!renderSystem->ok()) Log::Error("no renderer: nothing will be drawn");

@@ -20,9 +20,9 @@ struct BenchPanel : Component {
     }
     void Awake() override { AnimationEvents::Register(this, "Tick", [this] { ++ticks; }); }
 };
-ENGINE_REGISTER_COMPONENT(BenchPanel, "BenchPanel");
 
 std::shared_ptr<const AnimationClip> Clip() {
+    ComponentRegistry::Register<BenchPanel>("BenchPanel");
     static auto clip = AnimationClip::FromJson(*ParseJson(R"({"length": 0.5, "wrapMode": "Loop", "tracks": [
         {"type": "BenchPanel", "field": "alpha", "keys": [[0, 0], [0.25, 1], [0.5, 0]]},
         {"type": "BenchPanel", "field": "color.a", "interpolation": "Smooth", "keys": [[0, 0], [0.5, 1]]},

@@ -1,5 +1,6 @@
-// The save store: writing all thirteen records (SaveAll(false)) and reading them at start-up, over the
-// real SQLite preferences store in a temporary directory, with records filled as a mid-game player's.
+// The save store: writing all thirteen records (SaveAll(false)), opening the store and reading the records
+// at start-up, over the real SQLite preferences store in a temporary directory, with records filled as a
+// mid-game player's.
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +103,22 @@ void BM_LoadAtStartUp(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadAtStartUp)->Unit(benchmark::kMillisecond);
+
+// Opening the store at start-up: the read-only check for damage, the writer's set-up and its page check.
+void BM_OpenStore(benchmark::State& state) {
+    auto dir = OpenTempStore();
+    FillRecords();
+    SaveSystem::SaveAll(false);
+    const std::string path = (dir / "prefs.sqlite").string();
+    for (auto _ : state) {
+        engine::PlayerPrefs::Close();
+        benchmark::DoNotOptimize(engine::PlayerPrefs::Open(path));
+    }
+    state.counters["fileBytes"] = static_cast<double>(std::filesystem::file_size(path));
+    engine::PlayerPrefs::Close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

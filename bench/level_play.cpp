@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/GameRegistration.h"
 #include "chain/WBallPool.h"
 #include "chain/WChainEffects.h"
 #include "chain/WMain.h"
@@ -18,6 +19,7 @@ void PlayLevel(benchmark::State& state) {
     double simulated = 0;
     int won = 0, runs = 0;
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    Tansy::App::RegisterGameComponents();
     for (auto _ : state) {
         auto clock = std::make_shared<engine::ManualClock>();
         engine::Time::SetClock(clock);

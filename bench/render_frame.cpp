@@ -1,5 +1,6 @@
 // One headless frame of a busy scene: 2,000 sprites, 20 lines of 500 points and 50 texts, drawn by the
-// software renderer into the offscreen 1366 x 768 frame.
+// software renderer into the offscreen 1366 x 768 frame. What does not change is drawn from the cached
+// layer after the first frame; BM_TurningSprites turns every sprite every frame, so each is drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,16 @@ void BM_SpritesOnly(benchmark::State& state) {
     for (auto _ : state) scene.render->DrawFrame();
 }
 BENCHMARK(BM_SpritesOnly)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_TurningSprites(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), 0, 0, 0);
+    std::vector<SpriteRenderer*> sprites = FindObjectsOfType<SpriteRenderer>();
+    for (auto _ : state) {
+        for (SpriteRenderer* sr : sprites) sr->transform()->localRotation += 3.f;
+        scene.render->DrawFrame();
+    }
+}
+BENCHMARK(BM_TurningSprites)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_LinesOnly(benchmark::State& state) {
     Scene scene(0, 20, 500, 0);

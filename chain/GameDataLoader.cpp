@@ -5,11 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
 
 namespace Tansy::Data {
-
-ENGINE_REGISTER_COMPONENT(GameDataLoader, "GameDataLoader");
 
 void GameDataLoader::Awake() {
     SetCurrentLevel();
@@ -24,7 +21,12 @@ void GameDataLoader::SetCurrentLevel() {
     int level = debugLVL ? debugLvlToLoad : GameData::LevelToPlay();
     if (!debugLVL && !levelEditorFolder.empty()) GameData::CurrentLevel = WLevel::LoadLevel(level, levelEditorFolder);
     else GameData::CurrentLevel = WLevel::LoadLevel(level);
-    if (!GameData::CurrentLevel) LeaveForMap("level " + std::to_string(level) + " has no readable level file");
+    if (!GameData::CurrentLevel) {
+        LeaveForMap("level " + std::to_string(level) + " has no readable level file");
+    } else if (auto why = GameData::CurrentLevel->UnplayableReason(); !why.empty()) {
+        GameData::CurrentLevel.reset();
+        LeaveForMap("level " + std::to_string(level) + " cannot be played: " + why);
+    }
 }
 
 void GameDataLoader::SetLevelElements() {
@@ -39,7 +41,8 @@ void GameDataLoader::SetLevelElements() {
         engine::ReadContext ctx;
         ctx.source = path;
         if (!engine::FromJson(*json, elements, ctx)) why = "its path file is broken: " + ctx.AllErrors();
-        else if (elements.paths.empty()) why = "its path file " + path + " holds no paths";
+        else if (auto reason = Tansy::LevelInit::PathGeometry::UnplayableReason(elements); !reason.empty())
+            why = "its path file " + path + " cannot be built: " + reason;
     }
     if (!why.empty()) {
         int level = GameData::CurrentLevel->levelIndex;

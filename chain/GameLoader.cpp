@@ -2,22 +2,18 @@
 
 #include <cmath>
 
-#include "chain/WBall.h"
-#include "chain/WBallPool.h"
+#include "chain/WMain.h"
 #include "engine/core/Log.h"
 #include "level_flow/WEndLevel.h"
-#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 namespace Tansy::LevelInit {
 
-ENGINE_REGISTER_COMPONENT(GameLoader, "GameLoader");
-
 void GameLoader::Awake() {
-    WEndLevel::Initialize();
-    WBallPool::Initialize();
-    WBall::idCounter = 0;
+    // Nothing of the last level (its counters, flags, pools and ball ids) carries over into this one.
+    WMain::ResetLevelStatics();
+    WEndLevel::ResetLevelStatics();
 }
 
 void GameLoader::MeasureScreen(engine::Vector2 screenPixels, engine::Vector3 topRightWorld) {

@@ -1,6 +1,7 @@
 #pragma once
-// Prepares the level scene before play: resets the level's static state (end-of-level rules, ball
-// pools, ball ids) and measures the visible world, which decides when a shot ball has left the screen.
+// Prepares the level scene before play: resets the level's static state (the chain engine's and the
+// level flow's reset points) and measures the visible world, which decides when a shot ball has left
+// the screen.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

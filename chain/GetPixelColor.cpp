@@ -1,10 +1,7 @@
 #include "chain/GetPixelColor.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
-
-ENGINE_REGISTER_COMPONENT(GetPixelColor, "GetPixelColor");
 
 void GetPixelColor::Start() {
     auto* camera = engine::Camera::main();

@@ -3,10 +3,7 @@
 #include "chain/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Template.h"
 #include "engine/render/SpriteRenderer.h"
-
-ENGINE_REGISTER_COMPONENT(LevelBackground, "LevelBackground");
 
 std::string LevelBackground::SpriteFor(const std::string& table, int backgroundIndex) {
     auto json = engine::Resources::LoadJson(table);

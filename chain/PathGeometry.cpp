@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace Tansy::LevelInit {
 
 std::vector<engine::Vector2> PathGeometry::Anchors(const BallPath& path) {
@@ -37,6 +39,47 @@ std::vector<WMaths::Sample> PathGeometry::SamplePath(const BallPath& path) {
     return samples;
 }
 
+long long PathGeometry::CountSamples(const BallPath& path) {
+    long long count = 0;
+    for (auto& c : Curves(Anchors(path))) count += static_cast<long long>(WMaths::GetSteps(c[0], c[1], c[2], 0.001f));
+    return count;
+}
+
+std::string PathGeometry::UnplayableReason(const LevelElements& elements) {
+    if (elements.paths.empty()) return "it holds no paths";
+    if (elements.paths.size() > maxPaths)
+        return fmt::format("it holds {} paths, more than {}", elements.paths.size(), maxPaths);
+    auto offFrame = [](const std::vector<PathPoint>& points, const std::string& what) -> std::string {
+        for (size_t k = 0; k < points.size(); ++k) {
+            const auto& p = points[k];
+            if (!(p.x >= minDesignX && p.x <= maxDesignX && p.y >= minDesignY && p.y <= maxDesignY))
+                return fmt::format("{} point {} ({}, {}) lies far outside the {} x {} design frame", what, k, p.x,
+                                   p.y, 1366, 768);
+        }
+        return {};
+    };
+    for (size_t i = 0; i < elements.paths.size(); ++i)
+        if (auto why = offFrame(elements.paths[i].points, fmt::format("path {}", i + 1)); !why.empty()) return why;
+    for (auto [points, what] : {std::pair{&elements.shooterPositions, "shooter"},
+                                std::pair{&elements.flowerCoordinates, "flower"},
+                                std::pair{&elements.zozidirCoordinates, "boss"}})
+        if (auto why = offFrame(*points, what); !why.empty()) return why;
+    long long total = 0;
+    for (size_t i = 0; i < elements.paths.size(); ++i) {
+        const auto& path = elements.paths[i];
+        if (Anchors(path).size() < 3)
+            return fmt::format("path {} has {} points, fewer than the 7 that give it three anchors", i + 1,
+                               path.points.size());
+        long long samples = CountSamples(path);
+        if (samples == 0) return fmt::format("path {} has no length: its anchors lie on one spot", i + 1);
+        total += samples;
+        if (total > maxLevelSamples)
+            return fmt::format("its paths are longer than {} path steps ({} world units)", maxLevelSamples,
+                               maxLevelSamples / 1000);
+    }
+    return {};
+}
+
 void PathGeometry::CalculatePathCrosses(const std::vector<WMaths::Sample>& samples, int gridWidth,
                                         std::vector<int>& crosses, std::vector<int>& crossesBackward) {
     crosses.clear();
@@ -49,10 +92,12 @@ void PathGeometry::CalculatePathCrosses(const std::vector<WMaths::Sample>& sampl
     for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
         float px = (samples[i][0] + tempScreenWidth) / tempMultiply;
         float py = (samples[i][1] - tempScreenHeight) / -tempMultiply;
-        // Truncation toward zero, so a sample just off the frame's left or top edge lands in cell 0.
-        int column = static_cast<int>(scale * px);
-        int row = static_cast<int>(scale * py);
-        if (column < 0 || column >= width || row < 0 || row >= height) continue;
+        // Truncation toward zero, so a sample just off the frame's left or top edge lands in cell 0; the
+        // range is tested before the conversion, which a sample far off the frame would overflow.
+        float fx = scale * px, fy = scale * py;
+        if (!(fx > -1.f && fx < float(width) && fy > -1.f && fy < float(height))) continue;
+        int column = static_cast<int>(fx);
+        int row = static_cast<int>(fy);
         long long cell = static_cast<long long>(row) * width + column;
         if (cell == previous) continue;
         int j = grid[cell];
@@ -91,7 +136,7 @@ int PathGeometry::EarlierPass(const std::vector<WMaths::Sample>& samples, const 
 HoleRimPlacement PathGeometry::HoleRim(engine::Vector3 position, engine::Vector3 target) {
     HoleRimPlacement rim;
     rim.localPosition = {position.x, position.y, position.z - 0.1f};
-    rim.rotation = std::atan2(target.y - position.y, target.x - position.x) * 57.29578f;
+    rim.rotation = std::atan2(target.y - position.y, target.x - position.x) * engine::Mathf::Rad2Deg;
     return rim;
 }
 

@@ -4,6 +4,7 @@
 // line, start tunnel and crossing bridges. Plain functions over data, so the path loader's scene work
 // stays thin and every rule here can be checked without a scene.
 
+#include <string>
 #include <vector>
 
 #include "chain/LevelElements.h"
@@ -51,6 +52,13 @@ public:
     static constexpr int minimumCrossingSeparation = 1000;
     static constexpr int samplesPerLinePoint = 50;
 
+    // What a level may build. A point may lie up to one frame beyond any edge of the design frame (paths
+    // start off screen); farther is a mistake. The paths' samples are what every tick walks.
+    static constexpr float minDesignX = -1366.f, maxDesignX = 2 * 1366.f;
+    static constexpr float minDesignY = -768.f, maxDesignY = 2 * 768.f;
+    static constexpr size_t maxPaths = 8;
+    static constexpr long long maxLevelSamples = 400000;
+
     static engine::Vector3 DesignToWorld(const PathPoint& p) {
         return {p.x * tempMultiply - tempScreenWidth, tempScreenHeight - p.y * tempMultiply, 0};
     }
@@ -61,6 +69,11 @@ public:
     static std::vector<std::array<engine::Vector2, 3>> Curves(const std::vector<engine::Vector2>& anchors);
     // The path's samples, 0.001 world units apart along the curve.
     static std::vector<WMaths::Sample> SamplePath(const BallPath& path);
+    // How many samples SamplePath would give, without making them.
+    static long long CountSamples(const BallPath& path);
+    // Why a path file cannot be played (no paths, too many, a point far off the frame, a path with no
+    // samples, too many samples), or "" when it can.
+    static std::string UnplayableReason(const LevelElements& elements);
 
     // Sample indices of the earlier pass (crosses) and the later pass (crossesBackward, ascending) of
     // every place where the path comes back to a spot of a grid of gridWidth cells across the frame.

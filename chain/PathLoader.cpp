@@ -13,8 +13,6 @@
 
 namespace Tansy::LevelInit {
 
-ENGINE_REGISTER_COMPONENT(PathLoader, "PathLoader");
-
 namespace {
 // Depths of what is drawn with the marbles (larger is farther): the line lies under every marble, the
 // hole under the marbles that drop into it, its lip over them.
@@ -26,17 +24,6 @@ constexpr float kBallDepthOffset = 0.4f;
 // The end hole's sprites are drawn at 200 pixels per unit, the marbles' scale.
 constexpr float kHoleScale = 0.5f;
 }  // namespace
-
-PathLoader* PathLoader::Instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<PathLoader>(true);
-    return instance_.Get();
-}
-
-void PathLoader::Awake() { instance_ = this; }
-
-void PathLoader::OnDestroy() {
-    if (instance_ == this) instance_.Reset();
-}
 
 void PathLoader::CreateLevelPaths() {
     const auto& level = Tansy::Data::GameData::CurrentLevel;
@@ -54,8 +41,9 @@ void PathLoader::CreateLevelPaths() {
         WLevelPath* path = CreatePathObject(static_cast<int>(i), parent);
         path->pathCordinatesArray = PathGeometry::SamplePath(elements.paths[i]);
         if (path->pathCordinatesArray.empty())
-            engine::Log::Error("PathLoader: path {} of path file {} has fewer than three anchors and no steps", i + 1,
-                               level->pathIndex);
+            engine::Log::Error("PathLoader: path {} of path file {} has no samples (the level loader refuses such "
+                               "paths)",
+                               i + 1, level->pathIndex);
         PathGeometry::CalculatePathCrosses(path->pathCordinatesArray, 320, path->pathCrosses,
                                            path->pathCrossesBackward);
         PathDrawing drawing = PathGeometry::BuildPathDrawing(path->pathCordinatesArray, path->pathCrossesBackward);

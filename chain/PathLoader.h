@@ -10,22 +10,20 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 
 class SceneCornerer;
 class WLevelPath;
 
 namespace Tansy::LevelInit {
 
-class PathLoader : public engine::Component {
+class PathLoader : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<PathLoader> {
 public:
     static constexpr float tempMultiply = PathGeometry::tempMultiply;
     static constexpr float tempScreenWidth = PathGeometry::tempScreenWidth;
     static constexpr float tempScreenHeight = PathGeometry::tempScreenHeight;
     static constexpr int distanceBetweenDuplicates = PathGeometry::distanceBetweenDuplicates;
     static constexpr float simplifyValue = PathGeometry::simplifyValue;
-
-    // The level scene's loader; null when the scene has none.
-    static PathLoader* Instance();
 
     std::vector<engine::Ref<WLevelPath>> LevelPaths;
     // The template of one path: a WLevelPath with its line, tunnel and bridge renderers and rim sprite.
@@ -45,9 +43,7 @@ public:
         v("holeLipSprite", holeLipSprite);
     }
 
-    void Awake() override;
     void Start() override { CreateLevelPaths(); }
-    void OnDestroy() override;
 
     // Builds every path of GameData's path file, then raises OnPathLoaded. Nothing happens without a
     // loaded level.
@@ -58,8 +54,6 @@ private:
     void DrawPath(WLevelPath& path, const PathDrawing& drawing);
     static void AddHoleRim(engine::Transform* parent, const engine::Sprite& rim, const HoleRimPlacement& placement);
     void AddEndHole(WLevelPath& path);
-
-    static inline engine::Ref<PathLoader> instance_;
 };
 
 }  // namespace Tansy::LevelInit

@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "engine/core/Enum.h"
+#include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 
-class PowerUpManager {
+namespace Tansy::GameLogic {
+
+class PowerUpManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<PowerUpManager> {
 public:
     enum class PowerUpType : int32_t { NO = 0, REVERSE = 1, SLOW = 2, STOP = 3, PLUS5 = 4 };
 
@@ -27,3 +30,8 @@ public:
 };
 
 ENGINE_ENUM_NAMES(PowerUpManager::PowerUpType, NO, REVERSE, SLOW, STOP, PLUS5)
+
+}  // namespace Tansy::GameLogic
+
+// The marble engine, in the global namespace, names it without qualification throughout.
+using Tansy::GameLogic::PowerUpManager;

@@ -1,11 +1,8 @@
 #include "chain/SceneCornerer.h"
 
 #include "chain/GameData.h"
-#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-
-ENGINE_REGISTER_COMPONENT(SceneCornerer, "SceneCornerer");
 
 SceneCornerer::SpritePivot SceneCornerer::PivotAnchor(engine::Vector2 p, float w, float h) {
     if (p.x == 0 && p.y == 0) return SpritePivot::BOTTOMLEFT;

@@ -2,9 +2,6 @@
 
 #include "chain/PathLoader.h"
 #include "chain/SceneCornerer.h"
-#include "engine/core/Template.h"
-
-ENGINE_REGISTER_COMPONENT(SlapMeIntoCorner, "SlapMeIntoCorner");
 
 void SlapMeIntoCorner::OnEnable() {
     auto* loader = Tansy::LevelInit::PathLoader::Instance();

@@ -4,20 +4,21 @@
 
 #include "chain/GameData.h"
 #include "chain/PowerUpManager.h"
+#include "chain/WBallPool.h"
 #include "chain/WChain.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WGameSettings.h"
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
+#include "chain/WMaths.h"
 #include "chain/WRechainer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level_flow/WEndLevel.h"
-
-ENGINE_REGISTER_COMPONENT(WBall, "WBall");
 
 namespace {
 bool IsColourVariant(int t) {
@@ -29,7 +30,7 @@ bool IsColourVariant(int t) {
 int WBall::UnspecialType(int type) { return IsColourVariant(type) ? type % 10 : type; }
 
 int WBall::GetPowerUpedType(int currentBallType, const std::string& powerUp) {
-    if (currentBallType > 20) return currentBallType;
+    if (IsSpecial(currentBallType)) return currentBallType;
     std::string name = engine::EnumToString(ToBallType(currentBallType)) + "_" + powerUp;
     if (auto t = engine::EnumFromString<WBallType>(name)) return ToInt(*t);
     engine::Log::Error("WBall: no ball kind named {}", name);
@@ -66,6 +67,13 @@ void WBall::SetBallTexture() {
     if (auto* looks = WLevelServices::BallLooks()) looks->ShowKind(*this);
 }
 
+void WBall::RestorePlainLook() {
+    if (sphereTransform) sphereTransform->gameObject()->SetActive(true);
+    if (!specialBallSprite) return;
+    if (auto* renderer = specialBallSprite->GetComponent<engine::SpriteRenderer>()) renderer->sprite = engine::Sprite();
+    specialBallSprite->SetActive(false);
+}
+
 WLevelPath* WBall::MyPath() const { return myChain ? myChain->MyPath() : nullptr; }
 
 bool WBall::MoveInPath(int stepsOfMoving) {
@@ -77,12 +85,47 @@ bool WBall::MoveInPath(int stepsOfMoving) {
     return MoveInPath(stepsOfMoving, *path);
 }
 
-bool WBall::MoveInPath(int stepsOfMoving, WLevelPath& path) {
-    if (ballShadowRoot) ballShadowRoot->transform()->localRotation = 0;
+void WBall::ParkAtDeadPosition() {
+    placementPending = false;  // where it stood on the path no longer matters
+    transform()->SetPosition(WGameSettings::positionOfDeadBalls);
+    parkedAtDeadPosition = true;
+}
+
+bool WBall::IsAtDeadPosition() {
+    if (!parkedAtDeadPosition) return false;
+    SyncTransform();
+    if (transform()->position() == WGameSettings::positionOfDeadBalls) return true;
+    parkedAtDeadPosition = false;  // placed elsewhere since
+    return false;
+}
+
+bool WBall::MoveInPath(int stepsOfMoving, WLevelPath& path) { return Step(stepsOfMoving, path, false); }
+
+bool WBall::StepInPath(int stepsOfMoving, WLevelPath& path) { return Step(stepsOfMoving, path, true); }
+
+std::vector<engine::Ref<WBall>>& WBall::PendingPlacements() {
+    static std::vector<engine::Ref<WBall>> pending;
+    return pending;
+}
+
+void WBall::ApplyPlacement() const {
+    placementPending = false;
+    engine::Transform* t = ownTransform ? ownTransform : transform();
+    t->localRotation = placementRotation;
+    if (placementHasPosition) t->localPosition = placementPosition;
+}
+
+void WBall::SyncAllTransforms() {
+    auto& pending = PendingPlacements();
+    for (auto& ref : pending)
+        if (WBall* ball = ref.Get()) ball->SyncTransform();
+    pending.clear();
+}
+
+bool WBall::Step(int stepsOfMoving, WLevelPath& path, bool deferTransform) {
     positionInPath += stepsOfMoving;
 
-    engine::Transform* t = transform();
-    if (t->position() == WGameSettings::positionOfDeadBalls) return false;
+    if (IsAtDeadPosition()) return false;
 
     const int length = path.StepCount();
     if (positionInPath >= length) {
@@ -115,16 +158,30 @@ bool WBall::MoveInPath(int stepsOfMoving, WLevelPath& path) {
             if (auto* pieces = WLevelServices::SpecialPieces()) savedCrackableCounter = pieces->CrackCount(*this);
         path.reversedBalls.push({type, savedCrackableCounter});
         if (auto* main = WMain::Instance()) main->ballsCreated -= 1;
-        t->SetPosition(WGameSettings::positionOfDeadBalls);
+        ParkAtDeadPosition();
         return false;
     }
 
     const auto& sample = path.pathCordinatesArray[static_cast<size_t>(positionInPath)];
-    t->localRotation = sample[2];
     rollAngle += static_cast<float>(_lastPositionInPath - positionInPath) / 3.5f;
     _lastPositionInPath = positionInPath;
     if (WEndLevel::endGame) ballState = BallState::INPATH;
-    SetPositionOfBall(path);
+    // As SetPositionOfBall, with the checks above already made.
+    const bool onPath = ballState == BallState::INPATH;
+    // Several steps before a write (several ticks in a frame) leave the last rotation and the last
+    // position on the path, as writing at every step would.
+    if (!placementPending) placementHasPosition = false;
+    if (onPath) {
+        placementPosition = {sample[0], sample[1],
+                             pathOffset + static_cast<float>(positionInPath) * 3.0f / static_cast<float>(length)};
+        placementHasPosition = true;
+    }
+    placementRotation = sample[2];
+    if (!placementPending) {
+        placementPending = true;
+        if (deferTransform) PendingPlacements().emplace_back(this);
+    }
+    if (!deferTransform) ApplyPlacement();
     if (positionInPath < 1000) FadeinShadow(positionInPath);
     return true;
 }
@@ -134,6 +191,7 @@ void WBall::SetPositionOfBall() {
 }
 
 void WBall::SetPositionOfBall(const WLevelPath& path) {
+    SyncTransform();
     const int length = path.StepCount();
     if (ballState != BallState::INPATH || positionInPath < 0 || positionInPath >= length) return;
     const auto& sample = path.pathCordinatesArray[static_cast<size_t>(positionInPath)];
@@ -147,6 +205,7 @@ void WBall::FadeinShadow(int position) {
 }
 
 void WBall::Fly() {
+    SyncTransform();
     const float shotSpeed = Tansy::Data::GameData::CurrentLevel
                                 ? static_cast<float>(Tansy::Data::GameData::CurrentLevel->speedOfBallShot)
                                 : 0.0f;
@@ -160,7 +219,8 @@ int WBall::GetBallSpeed() const {
 }
 
 bool WBall::AreBallsCollided(const WBall& a, const WBall& b) {
-    return AreBallsCollided(engine::Vector2(a.transform()->position()), engine::Vector2(b.transform()->position()));
+    return AreBallsCollided(engine::Vector2(a.Position()),
+                            engine::Vector2(b.Position()));
 }
 
 bool WBall::AreBallsCollided(engine::Vector2 a, engine::Vector2 b) { return engine::Vector2::Distance(a, b) <= 0.64f + 0.01f; }
@@ -346,4 +406,59 @@ void WBall::CaptureDefaultActive() {
     defaultActive.clear();
     for (engine::Transform* child : transform()->children())
         if (child->gameObject()->activeSelf()) defaultActive.emplace_back(child->gameObject());
+}
+
+// ---- turning a shot ball into its slot ----
+
+namespace {
+constexpr int kBallSteps = 640;      // one ball, path steps
+constexpr float kBallDiameter = 0.64f;  // world units
+engine::Vector2 Pos2(const WBall& b) { return engine::Vector2(b.Position()); }
+}  // namespace
+
+void WBall::FirstRotateToPositionInPath(bool isAfterBall) {
+    WMain* main = WMain::Instance();
+    WBall* hit = main ? main->collidedBallWithTheOneFromShooter.Get() : nullptr;
+    WLevelPath* path = main ? main->collidedLevelPath.Get() : nullptr;
+    if (!hit || !path) return;
+    const engine::Vector2 h = Pos2(*hit), f = Pos2(*this);
+    const double a0 = std::atan2(static_cast<double>(f.y - h.y), static_cast<double>(f.x - h.x));
+    currentAngle = a0;
+    const auto& level = Tansy::Data::GameData::CurrentLevel;
+    const float perTick = static_cast<float>(level ? level->speedOfBallShot : 0) * ballRotateSpeedAtCollision;
+    double e = static_cast<double>(perTick) * DEG_TO_RAD;
+    if (main->isInSpeedUpMode) e *= 3;
+
+    const int s = hit->positionInPath + (isAfterBall ? kBallSteps : -kBallSteps);
+    if (s < 0 || s >= path->StepCount()) {
+        // Cannot happen inside the hit zones; the shot is dropped rather than left half inserted.
+        if (myChain) myChain->Remove(engine::Ref<WBall>(this));
+        WBallPool::InstanceShooter().Add(this);
+        main->shooterFlyingBall.Reset();
+        return;
+    }
+    const engine::Vector2 p = path->PointAtStep(s);
+    const float theta = WMaths::GetAngleBetweenThreeDots(h, p, f);
+    if (isAfterBall || main->oppositeCollidedBall)
+        positionInPath = hit->positionInPath;
+    else
+        positionInPath = hit->positionInPath -
+                         static_cast<int>(static_cast<float>(kBallSteps) - std::abs(theta) * static_cast<float>(kBallSteps) / 90.0f);
+    currentAngleToAdd = theta >= 0 ? e : -e;
+    currentAngle = std::fmod(a0 + currentAngleToAdd, 2 * 3.14159265358979323846);
+    RotateToPositionInPath(h.x, h.y);
+}
+
+void WBall::RotateToPositionInPath(float centreX, float centreY) {
+    SyncTransform();
+    engine::Transform* t = transform();
+    const double a = currentAngle + currentAngleToAdd;
+    const engine::Vector3 old = t->position();
+    t->SetPosition({centreX + kBallDiameter * static_cast<float>(std::cos(a)), centreY + kBallDiameter * static_cast<float>(std::sin(a)), old.z});
+    currentAngle += currentAngleToAdd;
+}
+
+bool WBall::IsInPlaceOnPath(float centreX, float centreY, float targetX, float targetY) const {
+    const float theta = WMaths::GetAngleBetweenThreeDots({centreX, centreY}, {targetX, targetY}, Pos2(*this));
+    return (theta > 0 && currentAngleToAdd < 0) || (theta < 0 && currentAngleToAdd > 0);
 }

@@ -21,18 +21,41 @@ public:
     static constexpr float ballRotateSpeedAtCollision = 1.3f;
     static inline int idCounter = 0;
 
-    int myId = 0;
-    // Shared with the chain's other owners; stays set after the ball leaves the chain.
-    std::shared_ptr<WChain> myChain;
-    WBallType type = WBallType::any;
+    // ---- hot state: what a chain's tick reads and writes for every ball, kept together ----
     int positionInPath = 0;
     int _lastPositionInPath = 0;
+    WBallType type = WBallType::any;
+    BallState ballState = BallState::WAITINGFORENTERING;
+    int frozen = 0;
+    bool IsForDestroying = false;
+    bool InPool = false;
+    bool gummy = false;
+    bool IsSpecialEffectAttached = false;
+    // The sphere's roll about its up axis in degrees; the flat renderer draws it as a texture scroll.
+    float rollAngle = 0;
+    // Shadow opacity from the distance to the path's start.
+    float shadowAlpha = 0;
+    float pathOffset = 0.4f;
+    float textureOffsetX = 0;
+    // Set when the ball is parked at WGameSettings::positionOfDeadBalls, so the tick need not work out
+    // its world position to tell.
+    bool parkedAtDeadPosition = false;
+    // A placement on the path not yet written into the transform (mutable: writing it changes what the
+    // transform says, not where the ball is).
+    mutable bool placementPending = false;
+    bool placementHasPosition = false;
+    float placementRotation = 0;
+    engine::Vector3 placementPosition;
+    // The ball's own transform (it lives as long as the ball), held beside the hot state so the tick reaches
+    // it and the object's active flag at once rather than one after the other.
+    engine::Transform* ownTransform = nullptr;
+    // Shared with the chain's other owners; stays set after the ball leaves the chain.
+    std::shared_ptr<WChain> myChain;
+    // ---- the rest ----
+    int myId = 0;
     WBallType ballTypeInCandyWrap = WBallType::any;
     CandyState candyWrap = CandyState::UNWRAPPED;
-    BallState ballState = BallState::WAITINGFORENTERING;
-    bool IsForDestroying = false;
     bool shouldExplodeOnDestroy = true;
-    bool InPool = false;
     engine::Ref<engine::GameObject> ballShadowRoot;
     engine::Ref<engine::GameObject> powerUpSprite;
     engine::Ref<engine::GameObject> specialBallSprite;
@@ -45,29 +68,23 @@ public:
     engine::Ref<engine::GameObject> colorMistSlot;
     engine::Ref<engine::Transform> rotationRoot;
     engine::Ref<engine::Transform> sphereTransform;
-    int frozen = 0;
-    bool gummy = false;
     bool gummyInPath = false;
     bool isSwapColor = false;
-    bool IsSpecialEffectAttached = false;
-    float textureOffsetX = 0;
     int savedCrackableCounter = 0;
-    float pathOffset = 0.4f;
     engine::Ref<engine::GameObject> candyWrapEffect;
     double currentAngle = 0;
     double currentAngleToAdd = 0;
     bool blinkInProgress = false;
-    // The sphere's roll about its up axis in degrees; the flat renderer draws it as a texture scroll.
-    float rollAngle = 0;
-    // Shadow opacity from the distance to the path's start.
-    float shadowAlpha = 0;
     // The sphere's texture index for "_BallID".
     int ballTextureId = 0;
 
     WBallType Type() const { return type; }
 
     // ---- kind rules ----
-    static bool IsSpecial(int type) { return type > 20; }
+    // A plain colour ball (the six colours, fireflies and the colours carrying a power-up included):
+    // what matches by colour and what the feed and the random picks may take.
+    static bool IsPlainColour(int type) { return type <= 20; }
+    static bool IsSpecial(int type) { return !IsPlainColour(type); }
     static bool IsSpecial(const WBall& b) { return IsSpecial(ToInt(b.type)); }
     static bool IsPowerup(int type) { return type >= 21 && type <= 199; }
     static bool IsPowerup(const WBall& b) { return IsPowerup(ToInt(b.type)); }
@@ -103,12 +120,35 @@ public:
 
     // ---- per ball ----
     void SetBallTexture();
+    // Back to the plain marble after a special shot: the sphere shows again and the special sprite
+    // is hidden with no picture left in it.
+    void RestorePlainLook();
     // One movement along the chain's path; false when the ball left its path at the start or is parked,
     // and its chain must drop it.
     bool MoveInPath(int stepsOfMoving);
     bool MoveInPath(int stepsOfMoving, WLevelPath& path);
+    // The step of a chain's tick: the same, but the transform is written later (see SyncTransform).
+    bool StepInPath(int stepsOfMoving, WLevelPath& path);
+
+    // ---- the transform of a ball on a path ----
+    // A chain's tick keeps where its balls stand in their hot state and leaves their transforms alone:
+    // each transform is written once a frame for drawing (SyncAllTransforms, before Update), or at once
+    // when code asks for it. Read a ball's place through Position() (or call SyncTransform() before
+    // reading its transform or a child's), and call SyncTransform() before writing its transform.
+    void SyncTransform() const {
+        if (placementPending) ApplyPlacement();
+    }
+    engine::Vector3 Position() const {
+        SyncTransform();
+        return transform()->position();
+    }
+    static void SyncAllTransforms();
     void SetPositionOfBall();
     void SetPositionOfBall(const WLevelPath& path);
+    // Moves the ball to the dead balls' place, where the pool and a ball that left its path wait.
+    void ParkAtDeadPosition();
+    // Whether it stands there (parked, and not moved away since).
+    bool IsAtDeadPosition();
     void FadeinShadow(int position);
     void Fly();
     int GetBallSpeed() const;
@@ -140,7 +180,7 @@ public:
     // its next life without them.
     void StopBallRoutines();
 
-    // ---- a shot ball turning into its slot (WShotInsertion.cpp) ----
+    // ---- a shot ball turning into its slot ----
     void FirstRotateToPositionInPath(bool isAfterBall);
     void RotateToPositionInPath(float centreX, float centreY);
     bool IsInPlaceOnPath(float centreX, float centreY, float targetX, float targetY) const;
@@ -153,6 +193,7 @@ public:
     // Records the children active now as the ones a ball taken from its pool shows again.
     void CaptureDefaultActive();
     bool WantsUpdates() const override { return false; }
+    void Awake() override { ownTransform = transform(); }
 
     template <class V>
     void Fields(V& v) {
@@ -160,6 +201,9 @@ public:
     }
 
 private:
+    void ApplyPlacement() const;
+    bool Step(int stepsOfMoving, WLevelPath& path, bool deferTransform);
+    static std::vector<engine::Ref<WBall>>& PendingPlacements();
     engine::Routine PowerUpRoutine(float timeOfPower);
     engine::Routine DestroyAfterTimeRoutine(float time);
     engine::RoutineHandle powerUpRoutine_;

@@ -52,7 +52,7 @@ void WBallPool::Add(WBall* ball) {
     for (engine::Transform* child : ball->transform()->children()) child->gameObject()->SetActive(false);
     if (ball->ballState == WBall::BallState::INPATH)
         if (WLevelPath* path = ball->MyPath()) path->indexOfLastDestroyedBall = ball->positionInPath;
-    ball->transform()->SetPosition(WGameSettings::positionOfDeadBalls);
+    ball->ParkAtDeadPosition();
     if (!ball->InPool) myQueue.Enqueue(ball);
     ball->InPool = true;
 }

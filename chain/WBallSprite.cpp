@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chain/WBall.h"
+#include "engine/core/JsonMember.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
@@ -39,22 +40,24 @@ const BallLooks& Looks() {
             return l;
         }
         l.loaded = true;
-        l.pixelsPerUnit = json->value("pixelsPerUnit", 200.0f);
-        l.spinFrames = std::max(1, json->value("spinFrames", 1));
-        l.degreesPerCycle = json->value("spinDegreesPerFrame", 11.25f) * static_cast<float>(l.spinFrames);
-        l.overlay = engine::Texture::Load(json->value("overlay", std::string()));
-        l.shadow = SpriteFrom(json->value("shadow", std::string()), l.pixelsPerUnit);
+        const char* where = "Sprites/Balls/BallLooks";
+        l.pixelsPerUnit = engine::JsonMember(*json, "pixelsPerUnit", 200.0f, where);
+        l.spinFrames = std::max(1, engine::JsonMember(*json, "spinFrames", 1, where));
+        l.degreesPerCycle = engine::JsonMember(*json, "spinDegreesPerFrame", 11.25f, where) * static_cast<float>(l.spinFrames);
+        l.overlay = engine::Texture::Load(engine::JsonMember<std::string>(*json, "overlay", "", where));
+        l.shadow = SpriteFrom(engine::JsonMember<std::string>(*json, "shadow", "", where), l.pixelsPerUnit);
         if (auto it = json->find("looks"); it != json->end() && it->is_object())
             for (auto& [key, look] : it->items()) {
                 if (!look.is_object()) continue;
                 const int id = std::atoi(key.c_str());
-                l.sphere[id] = SpriteFrom(look.value("sprite", std::string()), l.pixelsPerUnit);
-                l.spin[id] = engine::Texture::Load(look.value("spin", std::string()));
+                l.sphere[id] = SpriteFrom(engine::JsonMember<std::string>(look, "sprite", "", where), l.pixelsPerUnit);
+                l.spin[id] = engine::Texture::Load(engine::JsonMember<std::string>(look, "spin", "", where));
             }
         if (auto it = json->find("kinds"); it != json->end() && it->is_object())
             for (auto& [key, kind] : it->items())
                 if (kind.is_object() && kind.contains("mark"))
-                    l.markByKind[kind.value("value", 0)] = SpriteFrom(kind.value("mark", std::string()), l.pixelsPerUnit);
+                    l.markByKind[engine::JsonMember(kind, "value", 0, where)] =
+                        SpriteFrom(engine::JsonMember<std::string>(kind, "mark", "", where), l.pixelsPerUnit);
         return l;
     }();
     return looks;
@@ -125,6 +128,8 @@ void WBallSprite::DrawWorld(const engine::Camera& camera) {
             break;
         }
         case Part::Shadow:
+            // A shadow has no turn of its own: it follows the ball's heading through its parent.
+            transform()->localRotation = 0;
             color = engine::Color(0, 0, 0, std::clamp(b->shadowAlpha, 0.0f, 1.0f) * 0.6f);
             break;
         case Part::Mark:

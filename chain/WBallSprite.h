@@ -15,6 +15,8 @@ public:
 
     void DrawWorld(const engine::Camera& camera) override;
     bool IsVisible() const override;
+    // It draws its ball's state, which its own fields don't show.
+    uint64_t DrawSignature() const override { return 0; }
 
     // Builds the drawn parts of a ball made in code: a shadow, a rotation root with the sphere, a mark.
     static void BuildBallVisuals(WBall& ball);

@@ -5,21 +5,21 @@
 #include "chain/WBall.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WLevelPath.h"
+#include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "chain/WRechainer.h"
 #include "engine/core/Template.h"
-#include "shooter/WShooter.h"
 
 namespace {
 double Cross(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
     return static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(b.y - a.y) * (c.x - a.x);
 }
-engine::Vector3 Pos(const WBall& b) { return b.transform()->position(); }
+engine::Vector3 Pos(const WBall& b) { return b.Position(); }
 }  // namespace
 
 engine::Vector3 WBallsDestroyer::ShooterPosition() {
-    WShooter* shooter = WShooter::Instance();
-    return shooter ? shooter->transform()->position() : engine::Vector3{};
+    IShooter* shooter = WLevelServices::Shooter();
+    return shooter ? shooter->Position() : engine::Vector3{};
 }
 
 void WBallsDestroyer::DestroyAllSameColor(WBallType /*type*/) {
@@ -84,13 +84,14 @@ bool WBallsDestroyer::ConditionIsSameColor(WBall& ball) {
     return ConditionIsColor(ball, WBall::UnspecialType(ToInt(hit->type)));
 }
 
-bool WBallsDestroyer::ConditionIsColor(WBall& ball, int type) { return WBall::AreCompatibleTypes(ball, type) && type <= 20; }
+bool WBallsDestroyer::ConditionIsColor(WBall& ball, int type) { return WBall::AreCompatibleTypes(ball, type) && WBall::IsPlainColour(type); }
 
 bool WBallsDestroyer::ConditionIsEverySecond(WBall& ball) {
     const int read = counter++;
     if (read % 2 == 0) return false;
     if (!lighningBoltPrefab.empty()) {
-        engine::Vector3 at = ball.specialBallSprite ? ball.specialBallSprite->transform()->position() : Pos(ball);
+        const engine::Vector3 own = Pos(ball);
+        engine::Vector3 at = ball.specialBallSprite ? ball.specialBallSprite->transform()->position() : own;
         if (auto* bolt = engine::Templates::Instantiate(lighningBoltPrefab, nullptr)) bolt->transform()->SetPosition(at);
     }
     return true;

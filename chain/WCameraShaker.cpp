@@ -1,10 +1,7 @@
 #include "chain/WCameraShaker.h"
 
 #include "chain/WTextureResources.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
-
-ENGINE_REGISTER_COMPONENT(WCameraShaker, "WCameraShaker");
 
 void WCameraShaker::ShakeCamera(int shakeLevel) {
     if (!animator) return;

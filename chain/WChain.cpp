@@ -11,6 +11,7 @@
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
+#include "chain/WMaths.h"
 #include "engine/core/Log.h"
 #include "level_flow/WEndLevel.h"
 
@@ -78,6 +79,11 @@ WBall* WChain::LastBall() const { return LastRaw() ? LastRaw()->Value.Get() : nu
 bool WChain::IsFrontMost() const {
     auto coc = myChainOfChains.lock();
     return coc && coc->FrontChain() == this;
+}
+
+bool WChain::IsRearMost() const {
+    auto coc = myChainOfChains.lock();
+    return coc && coc->RearChain() == this;
 }
 
 int WChain::chainSpeed() {
@@ -206,7 +212,7 @@ std::vector<WBall*> BallsOf(const WChain* chain) {
 
 WBall* FirstSpecial(const std::vector<WBall*>& balls) {
     for (WBall* b : balls)
-        if (b && ToInt(b->type) > 20) return b;
+        if (b && WBall::IsSpecial(*b)) return b;
     return nullptr;
 }
 }  // namespace
@@ -222,7 +228,7 @@ engine::Vector3 WChain::GetSpecialBallPosition(const WChain* chain) { return Get
 
 engine::Vector3 WChain::GetSpecialBallPosition(const std::vector<WBall*>& balls) {
     const WBall* b = FirstSpecial(balls);
-    return b ? b->transform()->position() : engine::Vector3{};
+    return b ? b->Position() : engine::Vector3{};
 }
 
 int WChain::GetPowerupBallType(const WChain* chain) { return GetPowerupBallType(BallsOf(chain)); }
@@ -353,4 +359,90 @@ void WChain::SetSetBackwardAfterNoCOMBONewUpdateAfter(WChain& c) {
 void WChain::ResetStatics() {
     lastNonZeroState = 10;
     ballsEntered = false;
+}
+
+// ---- the insert push ----
+
+namespace {
+constexpr int kBallSteps = 640;         // one ball, path steps
+constexpr float kBallDiameter = 0.64f;  // world units
+engine::Vector2 BallPos2(const WBall& b) { return engine::Vector2(b.Position()); }
+}  // namespace
+
+void WChain::SetSpeedUpInsertBall_Angle() {
+    static const bool registered = [] {
+        RegisterProgramme("SetSpeedUpInsertBallUpdateBefore_Angle", true, &SetSpeedUpInsertBallUpdateBefore_Angle);
+        RegisterProgramme("SetSpeedUpInsertBallUpdateAfter_Angle", false, &SetSpeedUpInsertBallUpdateAfter_Angle);
+        return true;
+    }();
+    (void)registered;
+    previousCosA = 0;
+    _chainSpeed = 0;
+    SetFixedUpdateBeforeDelegate(&SetSpeedUpInsertBallUpdateBefore_Angle);
+    SetFixedUpdateAfterDelegate(&SetSpeedUpInsertBallUpdateAfter_Angle);
+}
+
+void WChain::SetSpeedUpInsertBallUpdateBefore_Angle(WChain& c) {
+    WMain* main = WMain::Instance();
+    WBall* shot = main ? main->shooterFlyingBall.Get() : nullptr;
+    WBall* hit = main ? main->collidedBallWithTheOneFromShooter.Get() : nullptr;
+    WLevelPath* path = c.MyPath();
+    if (!shot || !main->collidedBallsNode || c.Count() == 0 || !hit || !path || path->StepCount() == 0) {
+        c.SetStop();
+        return;
+    }
+    const engine::Vector2 p = path->PointAtStep(WChainOfChains::SlotStep(*path, *hit));
+    const float d = engine::Vector2::Distance(BallPos2(*shot), p);
+    double cosA = (kBallDiameter * kBallDiameter + kBallDiameter * kBallDiameter - d * d) / (2.0 * kBallDiameter * kBallDiameter);
+    if (cosA < c.previousCosA) cosA = c.previousCosA;
+    c.previousCosA = cosA;
+    WBall* rear = c.FirstBall();
+    if (!rear) return;
+    if (cosA < 0.5) {
+        rear->positionInPath = hit->positionInPath;
+        return;
+    }
+    const int base = WChainOfChains::addingAfter ? hit->positionInPath : shot->positionInPath;
+    const int n = base + static_cast<int>(cosA * 2 * kBallSteps) - kBallSteps;
+    c.ballInsertingSpeed = n - rear->positionInPath;
+    rear->positionInPath = n;
+}
+
+void WChain::SetSpeedUpInsertBallUpdateAfter_Angle(WChain& c) {
+    WMain* main = WMain::Instance();
+    WBall* shot = main ? main->shooterFlyingBall.Get() : nullptr;
+    if (shot && shot->ballState != WBall::BallState::INPATH) return;
+    c.causeOfMovement = BALLINSERTED;
+    c.RemoveAllDelegates();
+    if (auto left = c.collidedChainLeft; left && left->Count() > 0 &&
+                                         (left->causeOfMovement == COMBOBACKWARD ||
+                                          left->causeOfMovement == BACKAFTERNOCOMBO)) {
+        left->insertingRight = false;
+        if (shot) shot->ballState = WBall::BallState::INPATH;
+        // A piece of an earlier tick's list has no node any more and nothing to meet.
+        if (auto node = WChainOfChains::NodeOf(*left))
+            if (auto coc = left->myChainOfChains.lock()) coc->DoCombo(node, false, false);
+    }
+    using Flow = GameFlowManager::GameFlow;
+    switch (GameFlowManager::GF()) {
+        case Flow::FORWARD:
+            if (c.IsRearMost())
+                c.SetChainSpeed(WMain::ForwardSpeed);
+            else
+                c._chainSpeed = 0;
+            break;
+        case Flow::STANDING: c._chainSpeed = 0; break;
+        case Flow::BACKWARD:
+            if (c.IsFrontMost())
+                c.SetChainSpeed(PowerUpManager::isInRewindActive ? WMain::RewindSpeed : WMain::BackwardSpeed);
+            else
+                c._chainSpeed = 0;
+            break;
+        case Flow::SLOW:
+            if (c.IsRearMost())
+                c.SetChainSpeed(WMain::SlowSpeed);
+            else
+                c._chainSpeed = 0;
+            break;
+    }
 }

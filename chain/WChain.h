@@ -114,7 +114,7 @@ public:
     static void SetSetBackwardAfterNoCOMBONewUpdateBefore(WChain& c);
     static void SetSetBackwardAfterNoCOMBONewUpdateAfter(WChain& c);
 
-    // The push of an inserted ball (WShotInsertion.cpp).
+    // The push of an inserted ball.
     void SetSpeedUpInsertBall_Angle();
     static void SetSpeedUpInsertBallUpdateBefore_Angle(WChain& c);
     static void SetSpeedUpInsertBallUpdateAfter_Angle(WChain& c);
@@ -126,6 +126,7 @@ public:
     WBall* FirstBall() const;
     WBall* LastBall() const;
     bool IsFrontMost() const;
+    bool IsRearMost() const;
 
     // The per-program-run statics, back to their starting values (tests and level start).
     static void ResetStatics();

@@ -21,7 +21,10 @@ void WChainChecker::CheckEverything(WChainOfChains& chainOfChains) {
 }
 
 void WChainChecker::CheckOrder(WChainOfChains& chainOfChains, bool flag) {
-    std::vector<std::shared_ptr<WChain>> collected;
+    // Runs every tick: the list's storage is kept between calls (taken out, so a nested call gets its own).
+    static std::vector<std::shared_ptr<WChain>> spare;
+    std::vector<std::shared_ptr<WChain>> collected = std::move(spare);
+    collected.clear();
     size_t i = 0;
     for (auto* a = chainOfChains.FirstRaw(); a && a->NextRaw(); a = a->NextRaw(), ++i) {
         WChain& A = *a->Value;
@@ -34,9 +37,10 @@ void WChainChecker::CheckOrder(WChainOfChains& chainOfChains, bool flag) {
         if (!flag && handled) continue;
         collected.push_back(a->Value);
     }
-    auto* rules = WLevelServices::ChainRules();
-    if (!rules) return;
-    for (auto& chain : collected) rules->DoCombo(chainOfChains, *chain, true, false);
+    if (auto* rules = WLevelServices::ChainRules())
+        for (auto& chain : collected) rules->DoCombo(chainOfChains, *chain, true, false);
+    collected.clear();
+    spare = std::move(collected);
 }
 
 void WChainChecker::CheckMovement(WChainOfChains& /*chainOfChains*/) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the shot, match, re-chaining and end-of-level rules hand to the level's other pieces: the strike
 // bonus, booster balls and special shots, mines, skulls, pearls and fireflies, the HUD's destruction
-// reports and bonus coins, the level statistics, pop effects, sounds and the level-complete popup.
+// reports and bonus coins, pop effects, sounds and the level-complete popup.
 // Each owner registers its side when it starts; an absent service is skipped, so the rules work with
 // nothing else in the level.
 
@@ -37,7 +37,6 @@ public:
     // ---- reports, statistics, effects ----
     // kind: 0 match of three, 1 special piece, 2 booster; position: the average of the balls' positions.
     virtual void ReportDestroyed(int kind, int count, engine::Vector3 position) = 0;
-    virtual void AddDestroyedBall(WBallType type) = 0;
     virtual void PlayPopEffect(engine::Vector3 position, WBallType type) = 0;
     virtual void PlaySound(const std::string& name) = 0;
 };

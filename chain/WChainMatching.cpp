@@ -42,7 +42,7 @@ void MarkRun(WChain::Node* start, bool backward, int kind, engine::Vector3& sum)
     for (auto* x = start; x; x = backward ? x->PreviousRaw() : x->NextRaw()) {
         WBall* ball = x->Value.Get();
         if (!ball || !Matches(*ball, kind)) break;
-        if (ball->Match3DestroyBall(false, 0)) sum += ball->transform()->position();
+        if (ball->Match3DestroyBall(false, 0)) sum += ball->Position();
     }
 }
 
@@ -176,7 +176,7 @@ void WChainOfChains::DoCombo(const NodePtr& chainNode, bool afterCOMBO, bool spe
         WBall* shot = main ? main->shooterFlyingBall.Get() : nullptr;
         IShooter* shooter = WLevelServices::Shooter();
         WBall* loaded = shooter ? shooter->CurrentBallToShoot() : nullptr;
-        if (shot && loaded) WGap::CheckGapNew(shot->transform()->position(), loaded->transform()->position());
+        if (shot && loaded) WGap::CheckGapNew(shot->Position(), loaded->Position());
     }
     engine::Vector3 sum{};
     MarkRun(A.LastRaw(), true, kind, sum);

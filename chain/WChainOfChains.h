@@ -21,7 +21,12 @@ public:
 
     static inline bool isBallCollided = false;
     static inline bool addingAfter = false;
-    static std::mt19937& randomGenerator();
+    // The node of a chain in the list that holds it now; null for a chain of an earlier tick's list.
+    static NodePtr NodeOf(const WChain& chain);
+    // The step of the slot a shot turns into beside the hit ball (ahead of it when addingAfter).
+    static int SlotStep(const WLevelPath& path, const WBall& hit);
+    // The random picks draw from the game's shared seeded generator.
+    static std::mt19937_64& randomGenerator();
 
     explicit WChainOfChains(WLevelPath* levelPath);
     static std::shared_ptr<WChainOfChains> Create(WLevelPath* levelPath) {
@@ -55,7 +60,7 @@ public:
     void MoveAllBalls();
     void SetSpeedByGameFlow();
 
-    // ---- the shot: hit, side and insertion (WShotInsertion.cpp) ----
+    // ---- the shot: hit, side and insertion ----
     void CheckIfFlyingBallStartedColiding(bool firstPass);
     void CheckIfFlyingBallEndedFitting();
     bool SetCollidedWith(WBall* ballCollided);

@@ -1,11 +1,8 @@
 #include "chain/WChainRules.h"
 
 #include "chain/WChainOfChains.h"
-#include "engine/core/Template.h"
 #include "chain/WMain.h"
 #include "chain/WRechainer.h"
-
-ENGINE_REGISTER_COMPONENT(WChainRules, "WChainRules");
 
 void WChainRules::OnEnable() { WLevelServices::SetChainRules(this); }
 

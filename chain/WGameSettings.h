@@ -11,8 +11,8 @@
 
 #include "chain/WBallType.h"
 #include "engine/core/Math.h"
+#include "foundation/player/Booster.h"
 #include "foundation/rewards/Reward.h"
-#include "shooter/BoosterManager.h"
 
 class WGameSettings {
     // The longer tables, built once (declared first: the initialisers below call them).
@@ -22,12 +22,10 @@ class WGameSettings {
     static std::map<int, std::vector<Tansy::Reward>> MakeDailyRewardsList();
 
 public:
-    using Booster = BoosterManager::Booster;
+    using Booster = Tansy::GameLogic::Booster;
 
     // ---- boosters ----
-    static inline const std::map<Booster, int> BoosterUnlockLevels{
-        {Booster::Bomb, 17},    {Booster::ColorBomb, 23},   {Booster::ColorMist, 28},
-        {Booster::Smasher, 11}, {Booster::Thunderbolt, 32}, {Booster::Superstorm, 36}};
+    static inline const std::map<Booster, int>& BoosterUnlockLevels = Tansy::GameLogic::BoosterUnlockLevels;
     static inline const std::map<Booster, int> BoosterPrices{
         {Booster::Bomb, 900},     {Booster::ColorBomb, 1200},   {Booster::ColorMist, 1900},
         {Booster::Smasher, 1900}, {Booster::Thunderbolt, 2900}, {Booster::Superstorm, 3800}};

@@ -132,6 +132,15 @@ public:
     // pathOverride + number + ".json". nullptr when the text cannot be read or is not a JSON object; a key
     // with a value of the wrong type is logged and keeps its default.
     static std::shared_ptr<WLevel> LoadLevel(int levelIndex, const std::string& pathOverride = "");
-    // Parses a level text; source names it in messages.
+    // Parses a level text; source names it in messages. Values outside their ranges are logged and
+    // clamped (ClampToRanges).
     static std::shared_ptr<WLevel> ParseLevel(const std::string& text, const std::string& source);
+
+    // Longest colour run a level may ask for: the feed's run table is this long at most.
+    static constexpr int maxColourRun = 64;
+    // Brings every value into its range (speeds, times, counts, percentages, run lengths), logging each
+    // change with source; a file's mistake must not overflow the speed table or allocate without bound.
+    void ClampToRanges(const std::string& source);
+    // Why the level cannot be played as it stands, or "" when it can.
+    std::string UnplayableReason() const;
 };

@@ -1,7 +1,6 @@
 #include "chain/WLevelPath.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "chain/GameData.h"
@@ -13,16 +12,14 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
+#include "engine/core/Random.h"
 #include "level_flow/WEndLevel.h"
 
 using Tansy::Data::GameData;
 using Tansy::GameLogic::GameFlowManager;
 
-ENGINE_REGISTER_COMPONENT(WLevelPath, "WLevelPath");
-
-WLevelPath::WLevelPath()
-    : rand(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+// The path's own generator takes its seed from the game's, so a seeded run feeds the same colours.
+WLevelPath::WLevelPath() : rand(engine::Random::NextSeed()) {}
 
 void WLevelPath::Awake() {
     if (!chainOfAllBalls) chainOfAllBalls = WChainOfChains::Create(this);
@@ -71,10 +68,10 @@ void WLevelPath::CreateNewBallInPath(int positionOfNextBall) {
         createdBallIsPredefined = true;
         const WBallType bt = predefinedFirstEnteringBallsForThisLevel.front();
         predefinedFirstEnteringBallsForThisLevel.erase(predefinedFirstEnteringBallsForThisLevel.begin());
-        const bool plainAllowed = ToInt(bt) <= 20 && level &&
+        const bool plainAllowed = WBall::IsPlainColour(ToInt(bt)) && level &&
                                   std::find(level->typeOfballs.begin(), level->typeOfballs.end(), bt) !=
                                       level->typeOfballs.end();
-        if (plainAllowed || (ToInt(bt) > 20 && SpecialBallInCurrentLevel(bt))) ball->type = bt;
+        if (plainAllowed || (WBall::IsSpecial(ToInt(bt)) && SpecialBallInCurrentLevel(bt))) ball->type = bt;
     }
     if (ball->type == WBallType::firefly_ball) ball->type = WBallType::any;
     hasReversedBalls = !reversedBalls.empty();
@@ -89,7 +86,7 @@ void WLevelPath::CreateNewBallInPath(int positionOfNextBall) {
             const int kind = ToInt(ball->type);
             if (kind >= 11 && kind <= 16)
                 ball->type = ToBallType(kind - 10);
-            else if (kind > 20)
+            else if (WBall::IsSpecial(kind))
                 ball->UnspecialMe();
             if (WBall::IsCrackable(ToInt(back.type))) ball->savedCrackableCounter = back.savedCrackableCounter;
         }
@@ -191,7 +188,7 @@ void WLevelPath::FixBallTypesInShooter() {
         if (!path->chainOfAllBalls) continue;
         for (WBall* ball : path->chainOfAllBalls->GetAllBalls()) {
             const int plain = WBall::UnspecialType(ToInt(ball->type));
-            if (plain <= 20 && std::find(colours.begin(), colours.end(), ToBallType(plain)) == colours.end())
+            if (WBall::IsPlainColour(plain) && std::find(colours.begin(), colours.end(), ToBallType(plain)) == colours.end())
                 colours.push_back(ToBallType(plain));
         }
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <algorithm>
 #include <random>
 #include <stack>
 #include <vector>
@@ -74,6 +75,13 @@ public:
     }
 
     int StepCount() const { return static_cast<int>(pathCordinatesArray.size()); }
+    // The step, held within the path's samples.
+    int ClampStep(int step) const { return std::clamp(step, 0, std::max(0, StepCount() - 1)); }
+    // The sample at a step (which must be on the path), in world units.
+    engine::Vector2 PointAtStep(int step) const {
+        const auto& s = pathCordinatesArray[static_cast<size_t>(step)];
+        return {s[0], s[1]};
+    }
 
     void Awake() override;
     void LateUpdate() override;

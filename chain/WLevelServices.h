@@ -61,6 +61,14 @@ public:
     // Return the loaded ball to the shooter pool and load a new one in its place.
     virtual void ReplaceCurrentBall() = 0;
     virtual void ReplaceNextBall() = 0;
+    // Return both loaded balls to the shooter pool and leave the slots empty (the development win).
+    virtual void ReleaseLoadedBalls() = 0;
+    // Where the shooter stands, in world units.
+    virtual engine::Vector3 Position() const = 0;
+    // The level is won: the shooter plays its farewell clip and returns the clip's length in seconds.
+    virtual float PlayLevelEndClip() = 0;
+    // Hides every shooter spot.
+    virtual void ClearShooterArea() = 0;
 };
 
 // The special pieces: offers of new balls, their per-level set-up and what they attach to balls.

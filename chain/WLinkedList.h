@@ -1,12 +1,14 @@
 #pragma once
-// A doubly linked list whose changing operations are virtual and locked, the base of the chain engine's
-// lists (balls of a chain, chains of a path). Nodes are shared: a caller may keep a node after it left
-// the list (its item stays readable), and re-insert it. First, Last and Count read without the lock.
+// A doubly linked list whose changing operations are virtual, the base of the chain engine's lists
+// (balls of a chain, chains of a path). Nodes are shared: a caller may keep a node after it left the
+// list (its item stays readable), and re-insert it. Only the game's main thread uses these lists (the
+// chain engine runs in the fixed tick), so they take no lock; debug builds assert the thread instead.
 
 #include <cassert>
 #include <memory>
-#include <mutex>
 #include <vector>
+
+#include "engine/core/Engine.h"
 
 template <class T>
 class WLinkedList;
@@ -56,7 +58,7 @@ public:
         return node;
     }
     virtual void AddFirst(const NodePtr& node) {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         assert(node && !node->list_);
         LinkBefore(first_.get(), node);
     }
@@ -66,26 +68,26 @@ public:
         return node;
     }
     virtual void AddLast(const NodePtr& node) {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         assert(node && !node->list_);
         LinkBefore(nullptr, node);
     }
     virtual NodePtr AddAfter(const NodePtr& node, T value) {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         assert(node && node->list_ == this);
         auto added = std::make_shared<Node>(std::move(value));
         LinkBefore(node->next_.get(), added);
         return added;
     }
     virtual NodePtr AddBefore(const NodePtr& node, T value) {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         assert(node && node->list_ == this);
         auto added = std::make_shared<Node>(std::move(value));
         LinkBefore(node.get(), added);
         return added;
     }
     virtual bool Remove(const T& value) {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         for (Node* n = first_.get(); n; n = n->next_.get())
             if (n->Value == value) {
                 Unlink(n);
@@ -95,34 +97,34 @@ public:
     }
     // Removes the node from this list; false when it is not in it.
     virtual bool Remove(const NodePtr& node) {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         if (!node || node->list_ != this) return false;
         Unlink(node.get());
         return true;
     }
     virtual NodePtr RemoveFirst() {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         assert(first_);
         return Unlink(first_.get());
     }
     virtual NodePtr RemoveLast() {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         assert(last_);
         return Unlink(last_);
     }
     virtual void Clear() {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         ClearNodes();
     }
     virtual bool Contains(const T& value) const { return Find(value) != nullptr; }
     virtual NodePtr Find(const T& value) const {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         for (Node* n = first_.get(); n; n = n->next_.get())
             if (n->Value == value) return n->shared_from_this();
         return nullptr;
     }
     virtual std::vector<T> ToArray() const {
-        std::lock_guard lock(mutex_);
+        assert(engine::IsMainThread());
         std::vector<T> out;
         out.reserve(static_cast<size_t>(count_));
         for (Node* n = first_.get(); n; n = n->next_.get()) out.push_back(n->Value);
@@ -135,10 +137,6 @@ public:
     Node* FirstRaw() const { return first_.get(); }
     Node* LastRaw() const { return last_; }
     int Count() const { return count_; }
-
-protected:
-    // The list's monitor; re-entrant, so locked operations may call each other.
-    std::recursive_mutex& Monitor() const { return mutex_; }
 
 private:
     void LinkBefore(Node* before, const NodePtr& node) {
@@ -198,5 +196,4 @@ private:
     NodePtr first_;
     Node* last_ = nullptr;
     int count_ = 0;
-    mutable std::recursive_mutex mutex_;
 };

@@ -13,16 +13,15 @@
 #include "chain/WChainChecker.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WGameSettings.h"
+#include "chain/WGap.h"
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
 #include "chain/WRechainer.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/WLevelTimer.h"
-#include "shooter/WShooter.h"
 
 using Tansy::Data::GameData;
 using Tansy::Localization::LocalizationManager;
@@ -30,25 +29,33 @@ using Tansy::GameLogic::GameFlowManager;
 using Tansy::LevelInit::GameLoader;
 using Flow = GameFlowManager::GameFlow;
 
-ENGINE_REGISTER_COMPONENT(WMain, "WMain");
-
-WMain* WMain::Instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<WMain>(true);
-    return instance_.Get();
-}
-
-std::vector<WLevelPath*> WMain::LevelPaths() {
-    std::vector<WLevelPath*> out;
-    if (auto* loader = Tansy::LevelInit::PathLoader::Instance())
+const std::vector<WLevelPath*>& WMain::LevelPaths() {
+    // Asked several times a tick: the list is kept and only written when the loader's paths changed, so
+    // a caller still walking it is never disturbed by a nested call.
+    static std::vector<WLevelPath*> paths;
+    auto* loader = Tansy::LevelInit::PathLoader::Instance();
+    size_t k = 0;
+    bool same = true;
+    if (loader)
         for (auto& ref : loader->LevelPaths)
-            if (WLevelPath* p = ref.Get()) out.push_back(p);
-    return out;
+            if (WLevelPath* p = ref.Get()) {
+                if (k >= paths.size() || paths[k] != p) {
+                    same = false;
+                    break;
+                }
+                ++k;
+            }
+    if (same && k == paths.size()) return paths;
+    paths.clear();
+    if (loader)
+        for (auto& ref : loader->LevelPaths)
+            if (WLevelPath* p = ref.Get()) paths.push_back(p);
+    return paths;
 }
 
 // ---- engine entry points ----
 
 void WMain::Awake() {
-    instance_ = this;
     powerUpTimeLeft = 0;
     dragonflyEntered = 0;
     ballSizeInPath = -1;
@@ -57,6 +64,7 @@ void WMain::Awake() {
     isGamePaused = false;
     IsStartSlowDownOn = true;
     isInSpeedUpMode = false;
+    stats = LevelStatsForQuest();
     collisionHandled.clear();
     bounds = {};
     GameFlowManager::GF(Flow::FORWARD);
@@ -77,6 +85,8 @@ void WMain::OnDisable() {
 void WMain::Start() { StartLevel(); }
 
 void WMain::FixedUpdate() { Tick(); }
+
+void WMain::Update() { WBall::SyncAllTransforms(); }
 
 WLevelTimer& WMain::TimerInstance() {
     if (!timerInstance) {
@@ -171,9 +181,10 @@ void WMain::ChainFixedUpdateBefore(WLevelPath& levelPath) {
 
 void WMain::ThisFixedUpdate(WLevelPath& levelPath, bool firstPass) {
     if (!WEndLevel::endGame) levelPath.ControlInsertingBalls(firstPass);
-    auto coc = levelPath.chainOfAllBalls;
+    WChainOfChains* coc = levelPath.chainOfAllBalls.get();
     if (coc) coc->MoveAllBalls();
     if (shooterFlyingBall) HandleFlyingBall(levelPath, firstPass);
+    // Kept at its largest size, so the tick doesn't allocate.
     collisionHandled.assign(coc ? static_cast<size_t>(coc->Count()) : 0, false);
     if (coc)
         if (auto* rules = WLevelServices::ChainRules()) rules->CheckComboAndCollision(*coc, false);
@@ -183,7 +194,8 @@ void WMain::ThisFixedUpdate(WLevelPath& levelPath, bool firstPass) {
 }
 
 void WMain::ChainFixedUpdateAfter(WLevelPath& levelPath) {
-    auto coc = levelPath.chainOfAllBalls;
+    // Held for the call: the end rules may replace the path's list.
+    const std::shared_ptr<WChainOfChains> coc = levelPath.chainOfAllBalls;
     if (!coc) return;
     for (auto* n = coc->FirstRaw(); n; n = n->NextRaw()) n->Value->MyFixedUpdateAfter();
     WChainChecker::CheckEverything(*coc);
@@ -215,14 +227,14 @@ bool WMain::CheckIsBallOutOfBounds(WBall* ball) {
     const float w = GameLoader::ScreenWorldWidth > 0 ? GameLoader::ScreenWorldWidth : 6.83f;
     const float h = GameLoader::ScreenWorldHeight > 0 ? GameLoader::ScreenWorldHeight : 3.84f;
     bounds = {w + r, -w - r, h + r, -h - r};
-    const engine::Vector3 p = ball->transform()->position();
+    const engine::Vector3 p = ball->Position();
     return p.x > bounds[0] || p.x < bounds[1] || p.y > bounds[2] || p.y < bounds[3];
 }
 
 bool WMain::CheckIsBallOnMap(WBall* ball) {
     if (!ball) return false;
     if (!CheckIsBallOutOfBounds(ball)) return true;
-    if (ball->transform()->position() == WGameSettings::positionOfDeadBalls) return true;
+    if (ball->IsAtDeadPosition()) return true;
     WBallPool::InstanceShooter().Add(ball);
     shooterFlyingBall.Reset();
     return false;
@@ -276,7 +288,7 @@ std::vector<WBall*> WMain::GetSurroundingBalls(WBall& ball, int range) const {
 engine::Vector2 WMain::GetCoordsOfIthBallFromBeginning(int i, int chain, WLevelPath& levelPath) const {
     if (!levelPath.chainOfAllBalls) return {};
     WBall* ball = levelPath.chainOfAllBalls->GetIthBallFromBeginning(i, chain);
-    return ball ? engine::Vector2(ball->transform()->position()) : engine::Vector2{};
+    return ball ? engine::Vector2(ball->Position()) : engine::Vector2{};
 }
 
 void WMain::DestroyAllBalls() {
@@ -290,14 +302,7 @@ void WMain::DestroyAllBalls() {
     }
     if (shooterFlyingBall) WBallPool::InstanceShooter().Add(shooterFlyingBall.Get());
     shooterFlyingBall.Reset();
-    // The shooter lets go of its loaded balls too: a pooled ball it still held would be taken again for
-    // a path while it sits in the shooter.
-    if (WShooter* shooter = WShooter::Instance()) {
-        for (auto* slot : {&shooter->currentBallToShoot, &shooter->nextBallToShoot}) {
-            if (WBall* b = slot->Get()) WBallPool::InstanceShooter().Add(b);
-            slot->Reset();
-        }
-    }
+    if (auto* shooter = WLevelServices::Shooter()) shooter->ReleaseLoadedBalls();
 }
 
 // ---- speeds ----
@@ -340,7 +345,7 @@ void WMain::FixSpeedUpParams(WLevel& level) {
 }
 
 float WMain::GetMaxPositionOfLastBallInPathPercentage() const {
-    auto paths = LevelPaths();
+    const auto& paths = LevelPaths();
     if (paths.empty()) return -1;
     float best = 0;
     bool any = false;
@@ -507,11 +512,12 @@ void WMain::SetRandomnessFactorMatrix() {
     for (int v : runs) longest = std::max(longest, v);
     if (longest != runs.back())
         engine::Log::Error("WMain: the level's last colour-run length is not its longest; using {}", longest);
-    matrixLength = std::max(longest, 1);
+    // The level loader clamps the runs already; this guards levels built in code.
+    matrixLength = std::clamp(longest, 1, WLevel::maxColourRun);
     randMatrix.assign(static_cast<size_t>(matrixLength), {0, 0});
     for (int v : runs) {
-        if (v < 1) {
-            engine::Log::Error("WMain: colour-run length {} below 1 ignored", v);
+        if (v < 1 || v > matrixLength) {
+            engine::Log::Error("WMain: colour-run length {} outside 1 to {} ignored", v, matrixLength);
             continue;
         }
         randMatrix[static_cast<size_t>(v - 1)][0] += 1;
@@ -542,14 +548,16 @@ void WMain::ResetLevelStatics() {
     ballSizeInPath = -1;
     collisionHandled.clear();
     WChain::ResetStatics();
-    WEndLevel::Initialize();
-    WEndLevel::rewindCount = 0;
-    WEndLevel::coinsSpentInLevel = 0;
-    WEndLevel::boostersUsedInLevel = 0;
+    WChainOfChains::isBallCollided = false;
+    WChainOfChains::addingAfter = false;
+    WLevelPath::hasReversedBalls = false;
+    WLevelPath::createdBallIsPredefined = false;
+    WGap::ClearGaps();
     PowerUpManager::ResetState();
     GameFlowManager::gameFlow = Flow::STANDING;
     WRechainer::ResetState();
     WBallPool::Initialize();
     WBall::idCounter = 0;
-    instance_.Reset();
+    WBall::SyncAllTransforms();  // empties the list of balls waiting for their transforms
+    ResetInstance();
 }

@@ -14,13 +14,16 @@
 #include "chain/WBallType.h"
 #include "chain/WChain.h"
 #include "engine/core/GameObject.h"
+#include "foundation/scenes/LevelPause.h"
+#include "foundation/singleton/MonoBehaviourGetterSingleton.h"
+#include "level_flow/LevelStatsForQuest.h"
 
 class WBall;
 class WLevelPath;
 class WLevelTimer;
 class WLevel;
 
-class WMain : public engine::Component {
+class WMain : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<WMain> {
 public:
     // ---- the speed table, path steps per tick (filled per level by SetSpeed) ----
     static inline int ForwardSpeed = 30;
@@ -38,7 +41,8 @@ public:
     static inline int ComboBackwardMinSpeed = -275;
 
     static inline bool PopupTimeIsUpShown = false;
-    static inline bool isGamePaused = false;
+    // The global pause flag; it lives in the foundation, whose popups and tutorials set it.
+    static inline bool& isGamePaused = Tansy::LevelPause::isGamePaused;
     static inline int ballSizeInPath = -1;
     // One flag per chain of the path being stepped, for the collision checks.
     static inline std::vector<bool> collisionHandled;
@@ -71,6 +75,8 @@ public:
     std::map<WBallType, int>* lvlRequirement = nullptr;
     std::shared_ptr<WChain::Node> collidedBallsNode;
     std::shared_ptr<WChain> collidedBallsChain;
+    // The level's statistics, made anew when the scene wakes.
+    LevelStatsForQuest stats;
     WBallType insertedBall = WBallType::any;
     engine::Ref<engine::Transform> SceneRoot;
     engine::Ref<engine::GameObject> BallsRoot;
@@ -93,7 +99,6 @@ public:
         v("ballPrefab", ballPrefab);
     }
 
-    static WMain* Instance();
     bool IsInSpeedUpMode() const { return isInSpeedUpMode; }
 
     // ---- engine entry points ----
@@ -102,6 +107,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void FixedUpdate() override;
+    // Writes the transforms the ticks of this frame left to write, before anything else updates or draws.
+    void Update() override;
     int ExecutionOrder() const override { return -50; }
 
     WLevelTimer& TimerInstance();
@@ -155,14 +162,15 @@ public:
     // The skip button's handler during the bonus coins.
     void SkipBonusPart();
 
-    // The level's paths in order.
-    static std::vector<WLevelPath*> LevelPaths();
+    // The level's paths in order (kept between calls; valid until the loader's paths change).
+    static const std::vector<WLevelPath*>& LevelPaths();
 
-    // Every static of the level back to its starting value (the scene's wake and tests).
+    // The chain engine's one reset point: every static of the marble engine back to its starting value.
+    // The level scene's GameLoader calls it when the scene wakes, before any other component of the
+    // level; tests call it the same way.
     static void ResetLevelStatics();
 
 private:
-    static inline engine::Ref<WMain> instance_;
     engine::Connection pathLoadedSpawn_;
     engine::Connection pathLoadedRoll_;
 };

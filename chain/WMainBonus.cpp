@@ -9,13 +9,13 @@
 #include "chain/WChainOfChains.h"
 #include "chain/WGameSettings.h"
 #include "chain/WLevelPath.h"
+#include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "shooter/WShooter.h"
 
 using Tansy::Data::GameData;
 
@@ -130,7 +130,7 @@ engine::Routine WMain::PopAllBallsInOrder() {
         co_await engine::Wait::Seconds(0.014f);
         WBall* ball = ref.Get();
         if (!ball) continue;
-        if (auto* fx = WChainEffects::Effects()) fx->PlayPopEffect(ball->transform()->position(), ball->type);
+        if (auto* fx = WChainEffects::Effects()) fx->PlayPopEffect(ball->Position(), ball->type);
         // The pools are dropped once the level's last ball has gone; a ball left over is only hidden.
         if (WBallPool::HasInstancePath())
             WBallPool::InstancePath().Add(ball);
@@ -142,17 +142,12 @@ engine::Routine WMain::PopAllBallsInOrder() {
 engine::Routine WMain::EndLevelAnimationSequence() {
     for (WLevelPath* path : LevelPaths()) path->StartRoutine(path->HidePathCoroutine());
     if (auto* hud = WChainEffects::BonusHud()) hud->ShowSkipButton(false, {});
-    WShooter* shooter = WShooter::Instance();
-    float wait = 0;
-    if (shooter && shooter->shooterAnimator) {
-        shooter->shooterAnimator->Play("Quiver2");
-        wait = shooter->shooterAnimator->GetClipLength("Quiver2");
-    }
+    const float wait = WLevelServices::Shooter() ? WLevelServices::Shooter()->PlayLevelEndClip() : 0;
     if (wait > 0) co_await engine::Wait::Seconds(wait);
     engine::Vector3 shooterPosition{};
-    if ((shooter = WShooter::Instance())) {
+    if (auto* shooter = WLevelServices::Shooter()) {
         shooter->ClearShooterArea();
-        shooterPosition = shooter->transform()->position();
+        shooterPosition = shooter->Position();
     }
     if (auto* popups = WChainEffects::Popups())
         popups->ShowPopupOver("PopupLevelComplete", shooterPosition, levelBonus);

@@ -5,6 +5,7 @@
 namespace {
 constexpr double kPi = 3.1415927;
 constexpr double kStraightRatio = 1e-10;
+constexpr double kMaxCurveSteps = 1e8;
 }  // namespace
 
 double WMaths::speed(double t) {
@@ -69,7 +70,10 @@ float WMaths::GetSteps(engine::Vector2 p0_, engine::Vector2 p1_, engine::Vector2
 
     double q = std::floor(total_length / speed_);
     double remainder = total_length - q * speed_;
-    step = static_cast<float>(q + (remainder > speed_ / 2.0 ? 1 : 0));
+    double steps = q + (remainder > speed_ / 2.0 ? 1 : 0);
+    // A curve too long to count in whole steps (or of no finite length) gets none rather than a count
+    // that overflows the sampler's integers; the level loader refuses such paths before they get here.
+    step = std::isfinite(steps) && steps <= kMaxCurveSteps ? static_cast<float>(steps) : 0.f;
     return step;
 }
 
@@ -105,8 +109,8 @@ std::vector<float> WMaths::getAnchorPoint(float nIndex) {
 }
 
 void WMaths::AppendSamples(std::vector<Sample>& out) {
+    if (!(step > 0 && step <= kMaxCurveSteps)) return;
     int n = static_cast<int>(step);
-    if (n <= 0) return;
     out.reserve(out.size() + n);
     double t = 0;
     for (int i = 1; i <= n; ++i) {

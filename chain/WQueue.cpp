@@ -33,7 +33,7 @@ WBall* WQueue::InstanitateBall() {
         ball = go->AddComponent<WBall>();
         WBallSprite::BuildBallVisuals(*ball);
     }
-    go->transform()->SetPosition(WGameSettings::positionOfDeadBalls);
+    ball->ParkAtDeadPosition();
     go->transform()->localRotation = 0;
     ball->CaptureDefaultActive();
     ball->myId = WBall::idCounter++;

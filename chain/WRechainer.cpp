@@ -2,12 +2,14 @@
 
 #include "chain/GameData.h"
 #include "chain/GameFlowManager.h"
+#include "chain/WBall.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WGameSettings.h"
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/core/Log.h"
+#include "foundation/debug/WUtil.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/WLevelTimer.h"
 
@@ -43,6 +45,17 @@ void WRechainer::RechainWithoutDestroyedBalls_All() {
     isSomethingDestroyed = false;
     RestartSums();
     specialBehaviourType = WBallType::any;
+}
+
+void WRechainer::HandleSpecialBehaviour_Editor(WBallType sbt) {
+    if (!WUtil::IsEditor()) return;
+    specialBehaviourType = sbt;
+    specialBehaviourPosition = {};
+    auto paths = WMain::LevelPaths();
+    if (!paths.empty() && paths[0]->chainOfAllBalls)
+        if (WChain* rear = paths[0]->chainOfAllBalls->RearChain())
+            if (WBall* ball = rear->FirstBall()) specialBehaviourPosition = ball->Position();
+    SomethingDestroyed(0, 0, 0, {});
 }
 
 void WRechainer::HandleSpecialBehaviour(WBallType type, engine::Vector3 /*positionOfSpecial*/) {

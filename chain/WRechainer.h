@@ -39,6 +39,10 @@ public:
 
     static void HandleSpecialBehaviour(WBallType specialBehaviourType, engine::Vector3 positionOfSpecial);
     static void FixPowerUpActivation(PowerUpManager::PowerUpType put);
+    // The debug menu's trigger of a power-up effect (red_reverse, red_slow, red_stop, red_plus5): in the
+    // editor only, the end of this tick runs the effect as if such a ball had been destroyed at the first
+    // path's rear-most ball.
+    static void HandleSpecialBehaviour_Editor(WBallType sbt);
 
     static void ResetState();
 };

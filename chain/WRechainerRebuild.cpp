@@ -56,7 +56,7 @@ void WRechainer::RechainWithoutDestroyedBalls_COC(WLevelPath& levelPath) {
                 sum += 1;
                 if (WBall::IsSpecial(*ball)) {
                     specialBehaviourType = ball->type;
-                    specialBehaviourPosition = ball->transform()->position();
+                    specialBehaviourPosition = ball->Position();
                 }
                 DestroyBall(*ball);
             } else {
@@ -76,6 +76,7 @@ void WRechainer::RechainWithoutDestroyedBalls_COC(WLevelPath& levelPath) {
 
 void WRechainer::DestroyBall(WBall& ball) {
     SpecialDestroy(ball);
+    ball.SyncTransform();
     const engine::Vector3 p = ball.sphereTransform ? ball.sphereTransform->position() : ball.transform()->position();
     const WBallType kind = ball.type;
     auto* fx = WChainEffects::Effects();
@@ -88,7 +89,7 @@ void WRechainer::DestroyBall(WBall& ball) {
         fx->PlayPopEffect(p, kind);
     }
     WBallPool::InstancePath().Add(&ball);
-    if (fx) fx->AddDestroyedBall(kind);
+    if (main) main->stats.AddDestroyedBall(kind);
 }
 
 void WRechainer::SpecialDestroy(WBall& ball) {

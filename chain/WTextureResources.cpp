@@ -9,8 +9,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
-ENGINE_REGISTER_COMPONENT(WTextureResources, "WTextureResources");
-
 namespace {
 
 // The colour a kind is drawn and its pops are tinted with: its base colour for the plain, power-up
@@ -24,26 +22,12 @@ int BaseColour(int kind) {
 
 }  // namespace
 
-WTextureResources* WTextureResources::Instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<WTextureResources>(true);
-    if (!instance_) {
-        auto* go = engine::GameObject::Create("WTextureResources");
-        go->SetActive(false);
-        instance_ = go->AddComponent<WTextureResources>();
-    }
-    return instance_.Get();
-}
-
 void WTextureResources::Awake() {
-    instance_ = this;
     // The pop and other effects draw marbles with the "Ball" material by look id.
     engine::Material::SetBallLooks(&WBallSprite::LookTexture);
     if (!mainBallBlowEmitterSystem) mainBallBlowEmitterSystem = ballBlowEmitterSystem;
 }
 
-void WTextureResources::OnDestroy() {
-    if (instance_ == this) instance_.Reset();
-}
 
 std::string WTextureResources::GetBallNameFromIndex(int kind) {
     switch (kind) {

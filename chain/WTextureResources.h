@@ -9,17 +9,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 
 class WCameraShaker;
 namespace engine {
 class ParticleSystem;
 }
 
-class WTextureResources : public engine::Component {
+class WTextureResources : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<WTextureResources> {
 public:
-    // The scene's registry; made on an empty hidden object when the scene has none.
-    static WTextureResources* Instance();
-
     // Ingredient and crackable ball templates.
     std::string IngredientBall, strawberryBall, hazelnutBall, chocolateBall, walnutBall, blackberryBall;
     // Fly-to-HUD elements.
@@ -52,7 +50,6 @@ public:
     void Fields(V& v);
 
     void Awake() override;
-    void OnDestroy() override;
 
     static std::string GetBallNameFromIndex(int kind);
     static engine::Color GetColorByBallType(int kind);
@@ -70,7 +67,6 @@ public:
     engine::Routine BallExplosionCoroutine(engine::Vector3 position, int kind);
 
 private:
-    static inline engine::Ref<WTextureResources> instance_;
 };
 
 template <class V>

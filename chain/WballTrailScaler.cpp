@@ -1,8 +1,5 @@
 #include "chain/WballTrailScaler.h"
 
-#include "engine/core/Template.h"
-
-ENGINE_REGISTER_COMPONENT(WballTrailScaler, "WballTrailScaler");
 
 engine::Routine WballTrailScaler::Grow() {
     while (elapsedtime <= time) {

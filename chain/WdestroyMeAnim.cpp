@@ -2,9 +2,6 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Template.h"
-
-ENGINE_REGISTER_COMPONENT(WdestroyMeAnim, "WdestroyMeAnim");
 
 void WdestroyMeAnim::Awake() {
     engine::AnimationEvents::Register(this, "DestroyMeAnim", [this] { DestroyMeAnim(); });

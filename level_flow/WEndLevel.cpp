@@ -24,6 +24,14 @@ void WEndLevel::Initialize() {
     isEndGameBallsEntering = false;
 }
 
+void WEndLevel::ResetLevelStatics() {
+    Initialize();
+    rewindCount = 0;
+    coinsSpentInLevel = 0;
+    boostersUsedInLevel = 0;
+    currentRewindCost = 0;
+}
+
 void WEndLevel::CheckIfEndGame() {
     if (endGame) return;
     EndGameCause cause;

@@ -26,6 +26,9 @@ public:
     static inline bool endGameHandled = false;
 
     static void Initialize();
+    // The level flow's one reset point: the end state and the per-level counters (continues, coins and
+    // boosters spent). The level scene's GameLoader calls it when the scene wakes; tests call it too.
+    static void ResetLevelStatics();
     static void CheckIfEndGame();
     static void HandleEndGame();
     static bool CheckLoose();

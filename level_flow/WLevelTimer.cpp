@@ -2,12 +2,9 @@
 
 #include "chain/GameFlowManager.h"
 #include "chain/WMain.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
 using Tansy::GameLogic::GameFlowManager;
-
-ENGINE_REGISTER_COMPONENT(WLevelTimer, "WLevelTimer");
 
 void WLevelTimer::Update() {
     if (WMain::isGamePaused) return;

@@ -1,22 +1,36 @@
 #pragma once
-// The boosters' kinds, which the game settings table keys its booster rows by. The booster manager
-// itself comes with the shooter.
+// The level's booster manager. Its kinds are the foundation's booster kinds, which the player record
+// and the game settings table also key their booster rows by. Its static side, the stock change with its
+// event, serves the pre-level popup, the booster bar and the purchase popups in any scene; activation and
+// the effects come with the boosters themselves.
 
 #include <cstdint>
 
-#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "foundation/player/Booster.h"
+#include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 
-class BoosterManager {
+namespace Tansy::GameLogic {
+
+class BoosterManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<BoosterManager> {
 public:
-    enum class Booster : int32_t {
-        Bomb = 0,
-        ColorMist = 1,
-        ColorBomb = 2,
-        Smasher = 50,
-        Thunderbolt = 51,
-        Superstorm = 52,
-        Chakra = 100,
-    };
+    using Booster = GameLogic::Booster;
+    enum class BoosterType : int32_t { PreLevel = 0, InGame = 1 };
+
+    // (booster, its new stock), raised after every stock change.
+    using BoosterAmountChangeHandler = engine::Event<Booster, int>;
+    static inline BoosterAmountChangeHandler OnBoosterAmountChanged;
+
+    static BoosterType GetBoosterType(Booster booster) {
+        return static_cast<int>(booster) >= 50 ? BoosterType::InGame : BoosterType::PreLevel;
+    }
+
+    // Adds amount (negative to take) to the player's stock, counts a used booster in the level for every
+    // negative change, saves the record with its online copy and raises OnBoosterAmountChanged. Returns
+    // the new stock.
+    static int UpdateBoosterAmount(Booster booster, int amount);
 };
 
-ENGINE_ENUM_NAMES(BoosterManager::Booster, Bomb, ColorMist, ColorBomb, Smasher, Thunderbolt, Superstorm, Chakra)
+ENGINE_ENUM_NAMES(BoosterManager::BoosterType, PreLevel, InGame)
+
+}  // namespace Tansy::GameLogic

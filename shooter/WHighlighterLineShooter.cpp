@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Template.h"
 #include "chain/WBall.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WLevelPath.h"
@@ -13,9 +12,6 @@
 #include "shooter/WPointer.h"
 #include "shooter/WShooter.h"
 #include "shooter/WShooterInput.h"
-
-ENGINE_REGISTER_COMPONENT(WAimLineRenderer, "WAimLineRenderer");
-ENGINE_REGISTER_COMPONENT(WHighlighterLineShooter, "WHighlighterLineShooter");
 
 engine::WorldSortKey WAimLineRenderer::SortKey() const {
     return {engine::RenderSystem::SortingLayerIndex(sortingLayerName), sortingOrder, transform()->position().z};
@@ -76,7 +72,7 @@ float WHighlighterLineShooter::AimLength(engine::Vector2 origin, engine::Vector2
     for (WLevelPath* path : WMain::LevelPaths()) {
         if (!path->chainOfAllBalls) continue;
         for (WBall* ball : path->chainOfAllBalls->GetAllBalls()) {
-            const engine::Vector2 b(ball->transform()->position());
+            const engine::Vector2 b(ball->Position());
             const float t = engine::Vector2::Distance(origin, b);
             if (engine::Vector2::Distance(origin + direction * t, b) >= 0.32f) continue;
             if (!found || t < best) {

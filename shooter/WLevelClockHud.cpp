@@ -1,10 +1,7 @@
 #include "shooter/WLevelClockHud.h"
 
 #include "chain/WMain.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
-
-ENGINE_REGISTER_COMPONENT(WLevelClockHud, "WLevelClockHud");
 
 void WLevelClockHud::OnEnable() {
     if (!WLevelServices::Hud()) WLevelServices::SetHud(this);

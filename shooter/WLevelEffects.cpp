@@ -2,10 +2,7 @@
 
 #include "chain/WTextureResources.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "foundation/audio/AudioManager.h"
-
-ENGINE_REGISTER_COMPONENT(WLevelEffects, "WLevelEffects");
 
 void WLevelEffects::OnEnable() { WChainEffects::SetEffects(this); }
 

@@ -11,9 +11,6 @@
 
 class WLevelEffects : public engine::Component, public IChainEffects {
 public:
-    // The kinds destroyed inside their paths this level, in order (the level statistics' record).
-    std::vector<WBallType> allDestroyedBalls;
-
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
@@ -29,7 +26,6 @@ public:
     void FireflyDestroyingBall(WBall&) override {}
     void FixPearlTypes(WChainOfChains&) override {}
     void ReportDestroyed(int, int, engine::Vector3) override {}
-    void AddDestroyedBall(WBallType type) override { allDestroyedBalls.push_back(type); }
     void PlayPopEffect(engine::Vector3 position, WBallType type) override;
     // Plays the named sound of the audio manager's table.
     void PlaySound(const std::string& name) override;

@@ -25,12 +25,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "level_flow/WEndLevel.h"
+#include "shooter/WBallExplosionCommon.h"
 #include "shooter/WShooterReplaceArea.h"
 #include "shooter/WShooterServices.h"
 
 using Tansy::Data::GameData;
-
-ENGINE_REGISTER_COMPONENT(WShooter, "WShooter");
 
 namespace {
 constexpr float probeStep = 0.635f;
@@ -54,19 +53,13 @@ engine::Routine StopAllFor(float time) {
 }
 }  // namespace
 
-WShooter* WShooter::Instance() {
-    if (!instance_) instance_ = engine::FindObjectOfType<WShooter>(true);
-    return instance_.Get();
-}
-
 void WShooter::Awake() {
-    instance_ = this;
     boosterBlocking = false;
     ballsShooted = 0;
     predefinedFirstShooterBalls.reset();
     auto it = WGameSettings::predefinedFirstShooterBalls.find(GameData::LevelToPlay());
     if (it != WGameSettings::predefinedFirstShooterBalls.end()) predefinedFirstShooterBalls = it->second;
-    shuffleSeed_.seed(static_cast<unsigned>(engine::Random::Range(0, 1 << 30)));
+    shuffleSeed_ = Tansy::WRandom();
     engine::AnimationEvents::Register(this, "SwitchBalls", [this] { SwitchBalls(); });
 }
 
@@ -81,7 +74,7 @@ void WShooter::Start() {
     SetShooterPositions();
     const auto& level = GameData::CurrentLevel;
     typeOfballsLeft = level ? level->typeOfballs : std::vector<WBallType>{};
-    std::shuffle(typeOfballsLeft.begin(), typeOfballsLeft.end(), shuffleSeed_);
+    Tansy::WRandomExtensions::Shuffle(shuffleSeed_, typeOfballsLeft);
     CreateBallForShooter();
 }
 
@@ -115,6 +108,7 @@ void WShooter::CreateBallForShooter() {
     currentBallToShoot = nextBallToShoot;
     nextBallToShoot.Reset();
     if (WBall* ball = currentBallToShoot.Get()) PlaceInHolder(*ball, currentBallToShootRoot.Get());
+    WBallExplosionCommon::SpecialOn = false;
     CreateNextBallForShooter();
 }
 
@@ -130,8 +124,8 @@ void WShooter::CreateNextBallForShooter() {
         predefinedFirstShooterBalls->erase(predefinedFirstShooterBalls->begin());
     } else if (!typeOfballsLeft.empty()) {
         // Every colour left is equally likely.
-        std::mt19937 fresh(static_cast<unsigned>(shuffleSeed_()));
-        std::shuffle(typeOfballsLeft.begin(), typeOfballsLeft.end(), fresh);
+        Tansy::WRandom fresh(static_cast<uint32_t>(shuffleSeed_.Next(1 << 30)));
+        Tansy::WRandomExtensions::Shuffle(fresh, typeOfballsLeft);
         ball->type = typeOfballsLeft.front();
     } else {
         const auto& level = GameData::CurrentLevel;
@@ -154,18 +148,32 @@ void WShooter::ReplaceNextBall() {
     CreateNextBallForShooter();
 }
 
+void WShooter::ReleaseLoadedBalls() {
+    // A pooled ball the shooter still held would be taken again for a path while it sits in the shooter.
+    for (auto* slot : {&currentBallToShoot, &nextBallToShoot}) {
+        if (WBall* b = slot->Get()) WBallPool::InstanceShooter().Add(b);
+        slot->Reset();
+    }
+}
+
+float WShooter::PlayLevelEndClip() {
+    if (!shooterAnimator) return 0;
+    shooterAnimator->Play("Quiver2");
+    return shooterAnimator->GetClipLength("Quiver2");
+}
+
 void WShooter::SetRotationOfShooter(engine::Vector2 targetPosition) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     const engine::Vector3 s = cam->WorldToScreenPoint(transform()->position());
     const float angle = std::atan2(targetPosition.y - s.y, targetPosition.x - s.x);
-    transform()->localRotation = angle * 57.29578f;
+    transform()->localRotation = angle * engine::Mathf::Rad2Deg;
     if (postolje && postolje->transform()->parent() == transform()) postolje->transform()->localRotation = -transform()->localRotation;
 }
 
 void WShooter::SetRotationTowardsWorld(engine::Vector2 target) {
     const engine::Vector3 s = transform()->position();
-    transform()->localRotation = std::atan2(target.y - s.y, target.x - s.x) * 57.29578f;
+    transform()->localRotation = std::atan2(target.y - s.y, target.x - s.x) * engine::Mathf::Rad2Deg;
     if (postolje && postolje->transform()->parent() == transform()) postolje->transform()->localRotation = -transform()->localRotation;
 }
 
@@ -207,6 +215,7 @@ bool WShooter::ShotCurentBall() {
         special = true;
     }
     if (special) {
+        ball->RestorePlainLook();
         if (auto* combos = WLevelServices::Combos()) combos->SetComboCounter(0);
         if (auto* svc = WShooterServices::Get()) svc->ActivateBoosterCancelButton(false);
         return false;
@@ -354,7 +363,7 @@ void WShooter::ClearShooterArea() {
 bool WShooter::CheckIfBallCanBeReached(WBall* ballToReach) const {
     if (!ballToReach) return false;
     const engine::Vector2 s(transform()->position());
-    const engine::Vector2 target(ballToReach->transform()->position());
+    const engine::Vector2 target(ballToReach->Position());
     const float distance = engine::Vector2::Distance(s, target);
     const engine::Vector2 d = (target - s).Normalized();
     const int n = static_cast<int>(std::ceil(distance / probeStep));
@@ -363,7 +372,7 @@ bool WShooter::CheckIfBallCanBeReached(WBall* ballToReach) const {
         for (WLevelPath* path : WMain::LevelPaths()) {
             if (!path->chainOfAllBalls) continue;
             for (WBall* b : path->chainOfAllBalls->GetAllBalls())
-                if (WBall::AreBallsCollided(probe, engine::Vector2(b->transform()->position()))) return b == ballToReach;
+                if (WBall::AreBallsCollided(probe, engine::Vector2(b->Position()))) return b == ballToReach;
         }
     }
     return true;

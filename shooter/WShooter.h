@@ -5,7 +5,6 @@
 // its slots and block it (boosterBlocking) while their effects run.
 
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,8 @@
 #include "chain/WLevelServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Gradient.h"
+#include "foundation/debug/ExtensionMethods.h"
+#include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 
 class WBall;
 class WShooterReplaceArea;
@@ -20,7 +21,7 @@ namespace engine {
 class Animator;
 }
 
-class WShooter : public engine::Component, public IShooter {
+class WShooter : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<WShooter>, public IShooter {
 public:
     static constexpr float minScale = 1.0f;
     static constexpr float maxScale = 1.5f;
@@ -59,8 +60,6 @@ public:
         v("shooterDisabled", shooterDisabled);
     }
 
-    static WShooter* Instance();
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -80,7 +79,7 @@ public:
     void SetShooterPositions();
     void ReplaceShooter(WShooterReplaceArea* toArea);
     std::vector<WShooterReplaceArea*> GetUnoccupiedReplaceAreas() const;
-    void ClearShooterArea();
+    void ClearShooterArea() override;
     bool CheckIfBallCanBeReached(WBall* ballToReach) const;
     // A shot ball's trail: from the ball's colour to a warm white, fading out by its middle.
     static engine::Gradient TrailGradient(WBallType kind);
@@ -93,12 +92,15 @@ public:
     void SetTypeOfBallsLeft(const std::vector<WBallType>& colours) override { typeOfballsLeft = colours; }
     void ReplaceCurrentBall() override;
     void ReplaceNextBall() override;
+    void ReleaseLoadedBalls() override;
+    engine::Vector3 Position() const override { return transform()->position(); }
+    float PlayLevelEndClip() override;
 
 private:
     void PlaceInHolder(WBall& ball, engine::Transform* holder);
     void AttachTrail(WBall& ball);
     void EnsureHolders();
     engine::Transform* ShooterRoot();
-    std::mt19937 shuffleSeed_;
-    static inline engine::Ref<WShooter> instance_;
+    // Seeds the shuffles of the colours to load.
+    Tansy::WRandom shuffleSeed_{0};
 };

@@ -1,6 +1,5 @@
 #include "shooter/WShooterInput.h"
 
-#include "engine/core/Template.h"
 #include "chain/WBall.h"
 #include "chain/WMain.h"
 #include "engine/core/Settings.h"
@@ -9,9 +8,6 @@
 #include "engine/ui/EventSystem.h"
 #include "shooter/WShooter.h"
 #include "shooter/WShooterReplaceArea.h"
-
-ENGINE_REGISTER_COMPONENT(WShooterInput, "WShooterInput");
-ENGINE_REGISTER_COMPONENT(WShooterTouchReplace, "WShooterTouchReplace");
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "shooter/WShooterReplaceArea.h"
 
-#include "engine/core/Template.h"
 #include "chain/WMain.h"
 #include "shooter/WPointer.h"
 #include "engine/render/Camera.h"
 #include "shooter/WShooter.h"
-
-ENGINE_REGISTER_COMPONENT(WShooterReplaceArea, "WShooterReplaceArea");
 
 namespace {
 bool ReleasedAt(engine::Vector2& world) {

@@ -30,13 +30,10 @@ bool JsonCodec<Keyframe>::Read(const Json& in, Keyframe& k, ReadContext& ctx) {
                 ctx.Error("a key's members must be numbers");
                 return false;
             }
-        k.time = in[0].get<float>();
-        k.value = in[1].get<float>();
-        if (in.size() == 4) {
-            k.inTangent = in[2].get<float>();
-            k.outTangent = in[3].get<float>();
-        }
-        return true;
+        // Read as floats through the reader, so a number beyond float's range is an error.
+        bool ok = ReadJson(in[0], k.time, ctx) && ReadJson(in[1], k.value, ctx);
+        if (ok && in.size() == 4) ok = ReadJson(in[2], k.inTangent, ctx) && ReadJson(in[3], k.outTangent, ctx);
+        return ok;
     }
     if (!in.is_object()) {
         ctx.Error(std::string("expected a key, found ") + detail::JsonTypeName(in));
@@ -56,9 +53,8 @@ bool JsonCodec<SpriteKey>::Read(const Json& in, SpriteKey& k, ReadContext& ctx) 
             ctx.Error("a sprite key is [time, \"value\"]");
             return false;
         }
-        k.time = in[0].get<float>();
         k.value = in[1].get<std::string>();
-        return true;
+        return ReadJson(in[0], k.time, ctx);
     }
     if (!in.is_object()) {
         ctx.Error(std::string("expected a sprite key, found ") + detail::JsonTypeName(in));

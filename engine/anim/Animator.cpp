@@ -6,16 +6,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-
-bool detail::RegisterAnimationComponents() {
-    ComponentRegistry::Register<Animator>("Animator");
-    ComponentRegistry::Register<Animation>("Animation");
-    return true;
-}
 
 void Animator::EnsureLoaded() const {
     if (loaded_) return;

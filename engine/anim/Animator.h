@@ -116,11 +116,4 @@ private:
     unsigned serial_ = 0;        // bumps on every state entry, so events of a left state stop firing
 };
 
-namespace detail {
-// Registers Animator and Animation for templates. Every file that includes this header refers to it, so
-// the linker keeps the animation components in any program that can name them.
-bool RegisterAnimationComponents();
-[[maybe_unused]] inline const bool animationComponentsRegistered = RegisterAnimationComponents();
-}  // namespace detail
-
 }  // namespace engine

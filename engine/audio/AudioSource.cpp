@@ -6,11 +6,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(AudioSource, "AudioSource");
 
 namespace {
 std::vector<AudioSource*>& Sources() {

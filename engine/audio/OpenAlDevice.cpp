@@ -3,9 +3,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <map>
 #include <vector>
@@ -237,7 +239,24 @@ private:
 
 }  // namespace
 
+namespace {
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// While OpenAL looks for an output, its own log and ALSA's error printer stay quiet: a machine without a
+// sound card then shows the game's one warning rather than the libraries' lines. A log level the user
+// set is kept.
+class QuietProbe {
+public:
+    QuietProbe() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(&IgnoreAlsaError);
+    }
+    ~QuietProbe() { snd_lib_error_set_handler(nullptr); }
+};
+}  // namespace
+
 std::unique_ptr<AudioDevice> OpenOpenAlDevice(std::string* error) {
+    QuietProbe quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         if (error) *error = "no OpenAL output device";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/EngineRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -11,6 +12,13 @@
 #include "engine/net/Http.h"
 
 namespace engine {
+
+namespace {
+// Static initialisation runs on the thread that starts the program.
+const std::thread::id gMainThread = std::this_thread::get_id();
+}  // namespace
+
+bool IsMainThread() { return std::this_thread::get_id() == gMainThread; }
 namespace {
 struct LoopState {
     EngineConfig config;
@@ -35,6 +43,7 @@ constexpr int kMaxTicksPerFrame = 5;
 std::vector<std::shared_ptr<EngineSystem>>& Engine::Systems() { return L().systems; }
 
 void Engine::Init(const EngineConfig& config) {
+    RegisterEngineComponents();
     auto& l = L();
     l.config = config;
     l.quit = false;
@@ -119,8 +128,15 @@ void Engine::RunFrame() {
 
 void Engine::Run(long long maxFrames) {
     auto& l = L();
+    std::shared_ptr<ManualClock> stepped;
+    if (l.config.frameStep > 0) {
+        stepped = std::make_shared<ManualClock>();
+        Time::SetClock(stepped);
+    }
     long long frames = 0;
     while (!l.quit && (maxFrames <= 0 || frames < maxFrames)) {
+        // The first frame only starts the clock, as a real run's does.
+        if (stepped && frames > 0) stepped->Advance(l.config.frameStep);
         double frameStart = Time::RealNow();
         RunFrame();
         ++frames;

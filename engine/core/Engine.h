@@ -18,9 +18,16 @@ public:
     virtual void Shutdown() {}
 };
 
+// True on the thread the game runs on (the one that started the program); the scene graph, the game's
+// lists and the drawing are used from it alone.
+bool IsMainThread();
+
 struct EngineConfig {
     bool headless = false;
     int targetFrameRate = 60;  // 0 for no cap
+    // Seconds each frame of Run lasts, on a manual clock, with no waiting; 0 follows the real clock.
+    // Headless runs step 1/60 s, so the same flags and seed give the same run on any machine.
+    double frameStep = 0;
 };
 
 class Engine {
@@ -38,7 +45,8 @@ public:
 
     // One frame with the real delta from the clock source.
     static void RunFrame();
-    // Runs frames until Quit (or maxFrames frames when it is above 0), keeping the frame cap.
+    // Runs frames until Quit (or maxFrames frames when it is above 0), keeping the frame cap, or stepping
+    // the configured frame step.
     static void Run(long long maxFrames = 0);
     static void Quit();
     static bool QuitRequested();

@@ -12,19 +12,29 @@ namespace engine {
 // ---- object identity ----------------------------------------------------------------------------------
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct Registry {
-    std::vector<Slot> slots{Slot{nullptr, 0xffffffffu}};  // index 0 is never live
     std::vector<uint32_t> freeList;
 };
 // Leaked on purpose: objects may still be released while statics are torn down at exit.
 Registry& Reg() {
     static Registry* r = new Registry;
     return *r;
+}
+
+// A new slot at the end of the identity table (never freed, like the registry).
+uint32_t GrowSlots() {
+    detail::ObjectSlots& t = detail::objectSlots;
+    if (t.size == t.capacity) {
+        const uint32_t capacity = t.capacity ? t.capacity * 2 : 1024;
+        auto* grown = new detail::ObjectSlot[capacity];
+        std::copy(t.slots, t.slots + t.size, grown);
+        delete[] t.slots;
+        t.slots = grown;
+        t.capacity = capacity;
+    }
+    if (t.size == 0) t.slots[t.size++] = {nullptr, 0xffffffffu};  // index 0 is never live
+    t.slots[t.size] = {};
+    return t.size++;
 }
 
 struct WorldState {
@@ -68,34 +78,26 @@ Object::Object() {
         index = r.freeList.back();
         r.freeList.pop_back();
     } else {
-        index = static_cast<uint32_t>(r.slots.size());
-        r.slots.push_back({});
+        index = GrowSlots();
     }
-    r.slots[index].object = this;
-    id_ = {index, r.slots[index].generation};
+    detail::ObjectSlot& slot = detail::objectSlots.slots[index];
+    slot.object = this;
+    id_ = {index, slot.generation};
 }
 
 Object::~Object() {
-    auto& r = Reg();
-    auto& slot = r.slots[id_.index];
+    detail::ObjectSlot& slot = detail::objectSlots.slots[id_.index];
     slot.object = nullptr;
     ++slot.generation;
-    r.freeList.push_back(id_.index);
+    Reg().freeList.push_back(id_.index);
 }
 
-bool detail::IsLive(ObjectId id) {
-    auto& r = Reg();
-    return id.index < r.slots.size() && r.slots[id.index].generation == id.generation &&
-           r.slots[id.index].object != nullptr;
-}
-
-Object* World::Lookup(ObjectId id) { return detail::IsLive(id) ? Reg().slots[id.index].object : nullptr; }
+Object* World::Lookup(ObjectId id) { return detail::IsLive(id) ? detail::objectSlots.slots[id.index].object : nullptr; }
 
 // ---- Component ----------------------------------------------------------------------------------------
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 const std::string& Component::name() const { return gameObject_->name; }
 const std::string& Component::tag() const { return gameObject_->tag; }
 

@@ -264,7 +264,9 @@ private:
     static bool Constructing();
 };
 
-// ---- template members --------------------------------------------------------------------------------
+// ---- inline and template members ---------------------------------------------------------------------
+
+inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 namespace detail {
 template <class T>

@@ -30,6 +30,11 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects a document may have. Deeper text is refused before it is
+// parsed, and writers check their trees against it, because code that walks a tree recursively would
+// otherwise run out of stack on a hostile file.
+inline constexpr int kMaxJsonDepth = 256;
+
 // Field flags.
 inline constexpr unsigned Online = 1u;      // part of the online copy of a save record
 inline constexpr unsigned NoEditor = 2u;    // hidden from editor forms
@@ -55,6 +60,8 @@ public:
         return s;
     }
     void Push(std::string segment) { path_.push_back(std::move(segment)); }
+    // "[i]": built out of line, where GCC's restrict check does not misread the concatenation.
+    void PushIndex(size_t index);
     void Pop() { path_.pop_back(); }
     std::string CurrentPath() const {
         std::string p;
@@ -196,9 +203,14 @@ public:
     // The member that carries the type name ("$type" unless a base chooses another).
     std::string typeKey = "$type";
 
+    // Called from the owning subsystem's registration list; registering the same pair again is a no-op.
     template <class Derived>
     void Register(const std::string& name) {
         static_assert(std::is_base_of_v<Base, Derived>);
+        if (auto it = byName_.find(name); it != byName_.end()) {
+            auto known = byType_.find(std::type_index(typeid(Derived)));
+            if (known != byType_.end() && known->second == it->second) return;
+        }
         Entry e;
         e.name = name;
         e.create = [] { return std::static_pointer_cast<Base>(std::make_shared<Derived>()); };
@@ -240,15 +252,6 @@ private:
     std::unordered_map<std::string, size_t> byName_;
     std::unordered_map<std::type_index, size_t> byType_;
 };
-
-#define ENGINE_JSON_CONCAT_(a, b) a##b
-#define ENGINE_JSON_CONCAT(a, b) ENGINE_JSON_CONCAT_(a, b)
-// Registers Derived under Base by name; put it in a .cpp at namespace scope.
-#define ENGINE_REGISTER_TYPE(Base, Derived, Name)                                          \
-    static const bool ENGINE_JSON_CONCAT(engine_type_registered_, __COUNTER__) = [] {      \
-        ::engine::TypeRegistry<Base>::Instance().template Register<Derived>(Name);         \
-        return true;                                                                       \
-    }()
 
 // ---- generic write and read -----------------------------------------------------------------------------
 
@@ -397,7 +400,10 @@ bool ReadJson(const Json& in, T& value, ReadContext& ctx) {
         return true;
     } else if constexpr (std::is_enum_v<T>) {
         if (in.is_number_integer()) {
-            value = static_cast<T>(in.get<long long>());
+            using U = std::underlying_type_t<T>;
+            U n{};
+            if (!ReadJson(in, n, ctx)) return false;
+            value = static_cast<T>(n);
             return true;
         }
         if constexpr (NamedEnum<T>) {
@@ -412,6 +418,16 @@ bool ReadJson(const Json& in, T& value, ReadContext& ctx) {
         }
         return mismatch("an enum number");
     } else if constexpr (std::is_integral_v<T>) {
+        if (in.is_number_unsigned()) {
+            // Kept apart from signed numbers: above the signed range they would wrap negative.
+            auto n = in.get<unsigned long long>();
+            if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) {
+                ctx.Error("number out of range");
+                return false;
+            }
+            value = static_cast<T>(n);
+            return true;
+        }
         if (in.is_number_integer()) {
             long long n = in.get<long long>();
             if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
@@ -425,6 +441,11 @@ bool ReadJson(const Json& in, T& value, ReadContext& ctx) {
         if (in.is_number_float()) {
             double d = in.get<double>();
             if (std::floor(d) == d && std::fabs(d) < 9e15) {
+                if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
+                    d > static_cast<double>(std::numeric_limits<T>::max())) {
+                    ctx.Error("number out of range");
+                    return false;
+                }
                 value = static_cast<T>(d);
                 return true;
             }
@@ -432,7 +453,12 @@ bool ReadJson(const Json& in, T& value, ReadContext& ctx) {
         return mismatch("an integer");
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!in.is_number()) return mismatch("a number");
-        value = static_cast<T>(in.get<double>());
+        double d = in.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            ctx.Error("number out of range");
+            return false;
+        }
+        value = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (in.is_string()) value = in.get<std::string>();
@@ -458,7 +484,7 @@ bool ReadJson(const Json& in, T& value, ReadContext& ctx) {
         bool ok = true;
         for (size_t i = 0; i < in.size(); ++i) {
             typename T::value_type item{};
-            ctx.Push("[" + std::to_string(i) + "]");
+            ctx.PushIndex(i);
             ok = ReadJson(in[i], item, ctx) && ok;
             ctx.Pop();
             result.push_back(std::move(item));
@@ -469,7 +495,7 @@ bool ReadJson(const Json& in, T& value, ReadContext& ctx) {
         if (!in.is_array()) return mismatch("an array");
         bool ok = true;
         for (size_t i = 0; i < in.size() && i < value.size(); ++i) {
-            ctx.Push("[" + std::to_string(i) + "]");
+            ctx.PushIndex(i);
             ok = ReadJson(in[i], value[i], ctx) && ok;
             ctx.Pop();
         }
@@ -554,19 +580,25 @@ Json ToJson(const T& value, unsigned requireFlags = 0) {
 }
 
 // Reads into value; with requireFlags only the top-level fields carrying those flags are read.
+// A library error thrown by a codec (a member read with the wrong type) becomes the read's failure.
 template <class T>
 bool FromJson(const Json& in, T& value, ReadContext& ctx, unsigned requireFlags = 0) {
-    if constexpr (HasFields<T> && !HasJsonCodec<T>) {
-        if (!in.is_object()) {
-            ctx.Error(std::string("expected an object, found ") + detail::JsonTypeName(in));
-            return false;
+    try {
+        if constexpr (HasFields<T> && !HasJsonCodec<T>) {
+            if (!in.is_object()) {
+                ctx.Error(std::string("expected an object, found ") + detail::JsonTypeName(in));
+                return false;
+            }
+            size_t before = ctx.errors.size();
+            JsonReader r(in, ctx, requireFlags);
+            value.Fields(r);
+            return ctx.errors.size() == before;
+        } else {
+            return ReadJson(in, value, ctx);
         }
-        size_t before = ctx.errors.size();
-        JsonReader r(in, ctx, requireFlags);
-        value.Fields(r);
-        return ctx.errors.size() == before;
-    } else {
-        return ReadJson(in, value, ctx);
+    } catch (const Json::exception& e) {
+        ctx.Error(e.what());
+        return false;
     }
 }
 
@@ -578,8 +610,12 @@ bool FromJson(const Json& in, T& value, std::string* error = nullptr, unsigned r
     return ok;
 }
 
-// Parses text; on failure returns nullopt and the parser's message.
+// Parses text; on any failure (syntax, a number out of range, nesting deeper than kMaxJsonDepth) returns
+// nullopt and the reason. Nothing the library throws gets past it.
 std::optional<Json> ParseJson(const std::string& text, std::string* error = nullptr);
+
+// How deeply the tree's arrays and objects nest (a scalar is 0), walked without recursion.
+int JsonNestingDepth(const Json& j);
 
 template <class T>
 std::string ToJsonText(const T& value, bool pretty = false, unsigned requireFlags = 0) {

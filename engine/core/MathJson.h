@@ -1,12 +1,14 @@
 #pragma once
 // JSON shapes of the small math types, so that component fields of these types read and write in
 // templates and scenes: vectors as [x, y(, z)] (objects {"x":..} are read too), colours as [r, g, b, a]
-// in 0..1 (also {"r":..} objects and "#rrggbb" / "#rrggbbaa" strings), rectangles as [x, y, w, h].
+// in 0..1 (also {"r":..} objects and "#rrggbb" / "#rrggbbaa" strings), rectangles as [x, y, w, h]. An
+// object member of another type is reported and keeps its default.
 
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonMember.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -48,8 +50,9 @@ struct JsonCodec<Vector2> {
             return true;
         }
         if (in.is_object()) {
-            v = {in.value("x", 0.f), in.value("y", 0.f)};
-            return true;
+            size_t before = ctx.errors.size();
+            v = {JsonMember(in, "x", 0.f, ctx), JsonMember(in, "y", 0.f, ctx)};
+            return ctx.errors.size() == before;
         }
         ctx.Error("expected [x, y]");
         return false;
@@ -66,8 +69,9 @@ struct JsonCodec<Vector3> {
             return true;
         }
         if (in.is_object()) {
-            v = {in.value("x", 0.f), in.value("y", 0.f), in.value("z", 0.f)};
-            return true;
+            size_t before = ctx.errors.size();
+            v = {JsonMember(in, "x", 0.f, ctx), JsonMember(in, "y", 0.f, ctx), JsonMember(in, "z", 0.f, ctx)};
+            return ctx.errors.size() == before;
         }
         ctx.Error("expected [x, y, z]");
         return false;
@@ -84,8 +88,10 @@ struct JsonCodec<Color> {
             return true;
         }
         if (in.is_object()) {
-            c = {in.value("r", 1.f), in.value("g", 1.f), in.value("b", 1.f), in.value("a", 1.f)};
-            return true;
+            size_t before = ctx.errors.size();
+            c = {JsonMember(in, "r", 1.f, ctx), JsonMember(in, "g", 1.f, ctx), JsonMember(in, "b", 1.f, ctx),
+                 JsonMember(in, "a", 1.f, ctx)};
+            return ctx.errors.size() == before;
         }
         if (in.is_string() && detail::ParseHexColor(in.get<std::string>(), c)) return true;
         ctx.Error("expected a colour: [r, g, b, a] or \"#rrggbb\"");

@@ -35,8 +35,25 @@ private:
 };
 
 namespace detail {
-bool IsLive(ObjectId id);
+// The identity table: one slot per object index, its generation bumped when the object goes. Plain
+// and trivially destructible, so handles may still be read while statics are torn down at exit.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct ObjectSlots {
+    ObjectSlot* slots = nullptr;
+    uint32_t size = 0;
+    uint32_t capacity = 0;
+};
+inline ObjectSlots objectSlots;
+
+// Inline: every handle read asks it, in the game's hottest loops.
+inline bool IsLive(ObjectId id) {
+    const ObjectSlots& t = objectSlots;
+    return id.index < t.size && t.slots[id.index].generation == id.generation && t.slots[id.index].object != nullptr;
 }
+}  // namespace detail
 
 template <class T>
 class Ref {
@@ -53,6 +70,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT
 
     T* Get() const { return ptr_ && detail::IsLive(id_) ? ptr_ : nullptr; }
+    // Where the object is or was, unchecked: only for prefetching, never to read through.
+    const void* Address() const { return ptr_; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 struct RandomState {
     uint64_t seed = 5489u;
+    uint64_t seedCount = 0;
     std::mt19937_64 gen{5489u};
 };
 RandomState& State() {
@@ -15,8 +16,10 @@ RandomState& State() {
 void Random::Seed(uint64_t seed) {
     State().seed = seed;
     State().gen.seed(seed);
+    ++State().seedCount;
 }
 uint64_t Random::CurrentSeed() { return State().seed; }
+uint64_t Random::SeedCount() { return State().seedCount; }
 std::mt19937_64& Random::Generator() { return State().gen; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
@@ -34,5 +37,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::value() { return Range(0.f, 1.f); }
+
+uint32_t Random::NextSeed() { return static_cast<uint32_t>(State().gen() >> 32); }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-std::map<std::string, Json>& JsonCache() {
-    static std::map<std::string, Json>* cache = new std::map<std::string, Json>;
+std::map<std::string, std::shared_ptr<const Json>>& JsonCache() {
+    static auto* cache = new std::map<std::string, std::shared_ptr<const Json>>;
     return *cache;
 }
 }  // namespace
@@ -72,13 +72,13 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return ss.str();
 }
 
-std::optional<Json> Resources::LoadJson(const std::string& path) {
+std::shared_ptr<const Json> Resources::LoadJson(const std::string& path) {
     auto& cache = JsonCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Resolve(path, {".json"});
     if (!file) {
         Log::ErrorOnce("missing:" + path, fmt::format("resources: \"{}\" not found", path));
-        return std::nullopt;
+        return nullptr;
     }
     std::ifstream in(*file, std::ios::binary);
     std::stringstream ss;
@@ -87,10 +87,11 @@ std::optional<Json> Resources::LoadJson(const std::string& path) {
     auto j = ParseJson(ss.str(), &error);
     if (!j) {
         Log::ErrorOnce("badjson:" + path, fmt::format("resources: \"{}\" is not valid JSON: {}", path, error));
-        return std::nullopt;
+        return nullptr;
     }
-    cache[path] = *j;
-    return j;
+    auto doc = std::make_shared<const Json>(std::move(*j));
+    cache[path] = doc;
+    return doc;
 }
 
 std::optional<std::vector<unsigned char>> Resources::LoadBytes(const std::string& path,

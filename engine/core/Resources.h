@@ -4,6 +4,7 @@
 // or unreadable resource is logged once and the caller gets an empty result.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
                                                         const std::vector<std::string>& extensions);
     static bool Exists(const std::string& path, const std::vector<std::string>& extensions = {".json"});
     static std::optional<std::string> LoadText(const std::string& path);  // .txt, .json, .xml, as is
-    static std::optional<Json> LoadJson(const std::string& path);
+    // The parsed document, shared with the cache rather than copied (a copy walks the whole tree).
+    static std::shared_ptr<const Json> LoadJson(const std::string& path);
     // The raw bytes of a binary resource (sprites, sounds) with one of the extensions.
     static std::optional<std::vector<unsigned char>> LoadBytes(const std::string& path,
                                                                const std::vector<std::string>& extensions);

@@ -12,7 +12,7 @@ struct PendingLoad {
     std::string name;
     std::shared_ptr<AsyncOperation> op;  // null for LoadScene
     int stage = 0;
-    std::optional<Json> json;
+    std::shared_ptr<const Json> json;
 };
 struct State {
     std::map<std::string, std::function<void(Scene&)>> builders;
@@ -25,8 +25,10 @@ State& S() {
 }
 std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
 
-bool Build(const std::string& name, const std::optional<Json>& json) {
+bool Build(const std::string& name, const std::shared_ptr<const Json>& json) {
+    const std::string unloaded = World::ActiveScene().name;
     Scene& scene = World::ReplaceActiveScene(name);
+    SceneManager::sceneUnloaded(unloaded);
     scene.buildIndex = S().buildIndex++;
     bool ok = true;
     if (auto b = S().builders.find(name); b != S().builders.end()) {
@@ -52,7 +54,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         Log::Error("scene \"{}\" does not exist", name);
         return false;
     }
-    std::optional<Json> json;
+    std::shared_ptr<const Json> json;
     if (!S().builders.count(name)) {
         json = Resources::LoadJson(ScenePath(name));
         if (!json) return false;
@@ -65,7 +67,7 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Error("scene \"{}\" does not exist", name);
         return false;
     }
-    S().pending = PendingLoad{name, nullptr, 0, std::nullopt};
+    S().pending = PendingLoad{name, nullptr, 0, nullptr};
     return true;
 }
 
@@ -77,7 +79,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->progress = 1;
         return op;
     }
-    S().pending = PendingLoad{name, op, 0, std::nullopt};
+    S().pending = PendingLoad{name, op, 0, nullptr};
     return op;
 }
 

@@ -24,6 +24,8 @@ class SceneManager {
 public:
     // Raised after a scene's objects have been built and woken, before their Start.
     static inline Event<Scene&> sceneLoaded;
+    // Raised with the old scene's name once its objects have been destroyed by a scene change.
+    static inline Event<const std::string&> sceneUnloaded;
 
     static Scene& GetActiveScene() { return World::ActiveScene(); }
     // Requests a change at the end of this frame. Returns false when no such scene exists.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -94,13 +95,23 @@ std::string Settings::GetString(const std::string& key, const std::string& def) 
     auto* j = Find(key);
     return j && j->is_string() ? j->get<std::string>() : def;
 }
-int Settings::GetInt(const std::string& key, int def) {
+// A number read through double, so a value beyond the type is caught instead of converted out of range.
+std::optional<double> Settings::NumberIn(const std::string& key, double low, double high) {
     auto* j = Find(key);
-    return j && j->is_number() ? j->get<int>() : def;
+    if (!j || !j->is_number()) return std::nullopt;
+    double d = j->get<double>();
+    if (d >= low && d <= high) return d;
+    Log::ErrorOnce("settings.range:" + key, fmt::format("settings: {} = {} is out of range; using the default", key,
+                                                        j->dump()));
+    return std::nullopt;
+}
+int Settings::GetInt(const std::string& key, int def) {
+    auto d = NumberIn(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return d ? static_cast<int>(*d) : def;
 }
 float Settings::GetFloat(const std::string& key, float def) {
-    auto* j = Find(key);
-    return j && j->is_number() ? j->get<float>() : def;
+    auto d = NumberIn(key, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    return d ? static_cast<float>(*d) : def;
 }
 bool Settings::GetBool(const std::string& key, bool def) {
     auto* j = Find(key);

@@ -2,6 +2,7 @@
 // Settings: addresses, keys and switches. Defaults come from resources/Settings/settings.json, a user file
 // may override them, and command-line flags override both. Keys are dotted paths ("webService.baseUrl").
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -25,6 +26,9 @@ public:
     static float GetFloat(const std::string& key, float def = 0.f);
     static bool GetBool(const std::string& key, bool def = false);
     static const Json& Root();
+
+private:
+    static std::optional<double> NumberIn(const std::string& key, double low, double high);
 };
 
 // Where the game reads and writes.

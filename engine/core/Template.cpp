@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/JsonMember.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -20,8 +21,8 @@ RegistryData& RD() {
     static RegistryData* d = new RegistryData;
     return *d;
 }
-std::map<std::string, Json>& TemplateCache() {
-    static auto* c = new std::map<std::string, Json>;
+std::map<std::string, std::shared_ptr<const Json>>& TemplateCache() {
+    static auto* c = new std::map<std::string, std::shared_ptr<const Json>>;
     return *c;
 }
 thread_local const GameObject* g_cloneRoot = nullptr;
@@ -29,8 +30,10 @@ thread_local const GameObject* g_cloneRoot = nullptr;
 
 void ComponentRegistry::Add(Entry e) {
     auto& d = RD();
-    if (d.byName.count(e.name)) {
-        Log::Error("component type \"{}\" registered twice", e.name);
+    if (auto it = d.byName.find(e.name); it != d.byName.end()) {
+        // The registration lists may run more than once (start-up and test support); only a second type
+        // under a taken name is a mistake.
+        if (d.entries[it->second].type != e.type) Log::Error("component type \"{}\" registered twice", e.name);
         return;
     }
     d.byName[e.name] = d.entries.size();
@@ -76,17 +79,23 @@ std::string detail::PathInCloneRoot(const GameObject* go) {
 
 namespace {
 
-bool ReadVec3(const Json& j, Vector3& v) {
+// Reads [x, y(, z)] or {"x", "y", "z"}; a member of another type is reported and keeps its default 0.
+bool ReadVec3(const Json& j, Vector3& v, ReadContext& ctx) {
     if (j.is_array() && j.size() >= 2 && j.size() <= 3) {
         for (auto& e : j)
-            if (!e.is_number()) return false;
+            if (!e.is_number()) {
+                ctx.Error("must be [x, y, z] of numbers");
+                return false;
+            }
         v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
         return true;
     }
     if (j.is_object()) {
-        v = {j.value("x", 0.f), j.value("y", 0.f), j.value("z", 0.f)};
-        return true;
+        size_t before = ctx.errors.size();
+        v = {JsonMember(j, "x", 0.f, ctx), JsonMember(j, "y", 0.f, ctx), JsonMember(j, "z", 0.f, ctx)};
+        return ctx.errors.size() == before;
     }
+    ctx.Error("must be [x, y, z]");
     return false;
 }
 
@@ -131,7 +140,9 @@ public:
             go = Build(*inner, parent, where, {}, depth + 1);
             if (!go) return nullptr;
         } else {
-            go = GameObject::Create(node.value("name", std::string("GameObject")), parent);
+            ReadContext ctx;
+            go = GameObject::Create(JsonMember<std::string>(node, "name", "GameObject", ctx), parent);
+            for (auto& e : ctx.errors) Error(where, e);
         }
         if (scope.empty() || depth == 0 || node.contains("template")) {
             // The root of each (nested) template is where its refs start.
@@ -147,14 +158,18 @@ public:
         if (auto tg = node.find("tag"); tg != node.end() && tg->is_string()) go->tag = tg->get<std::string>();
         if (auto l = node.find("layer"); l != node.end() && l->is_number_integer()) go->layer = l->get<int>();
         auto* tr = go->transform();
-        if (auto p = node.find("position"); p != node.end() && !ReadVec3(*p, tr->localPosition))
-            Error(here, "\"position\" must be [x, y, z]");
+        for (auto [member, target] : {std::pair{"position", &tr->localPosition}, std::pair{"scale", &tr->localScale}}) {
+            auto it = node.find(member);
+            if (it == node.end()) continue;
+            ReadContext ctx;
+            ctx.Push(member);
+            ReadVec3(*it, *target, ctx);
+            for (auto& e : ctx.errors) Error(here, e);
+        }
         if (auto r = node.find("rotation"); r != node.end()) {
             if (r->is_number()) tr->localRotation = r->get<float>();
             else Error(here, "\"rotation\" must be a number");
         }
-        if (auto s = node.find("scale"); s != node.end() && !ReadVec3(*s, tr->localScale))
-            Error(here, "\"scale\" must be [x, y, z]");
 
         static const char* known[] = {"name", "active", "tag", "layer", "position", "rotation",
                                       "scale", "components", "children", "template", "comment"};
@@ -273,10 +288,10 @@ std::string JoinErrors(const std::vector<std::string>& errors) {
 
 const Json* Templates::Load(const std::string& path) {
     auto& cache = TemplateCache();
-    if (auto it = cache.find(path); it != cache.end()) return &it->second;
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
     auto j = Resources::LoadJson(path);
     if (!j) return nullptr;
-    return &(cache[path] = std::move(*j));
+    return (cache[path] = std::move(j)).get();
 }
 
 GameObject* Templates::InstantiateJson(const Json& node, const std::string& source, Transform* parent,

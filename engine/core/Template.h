@@ -7,8 +7,8 @@
 //    "children": [ ... ],
 //    "template": "Prefabs/Other"}   // optional: this node is an instance of another template
 //
-// Components register their type name once (ENGINE_REGISTER_COMPONENT); their serialised fields are the
-// ones their Fields(v) declares. A field that refers to another object of the same tree names it by path
+// Components register their type name once, in their subsystem's registration list
+// (ComponentRegistry::Register<T>("Name")); their serialised fields are the ones their Fields(v) declares. A field that refers to another object of the same tree names it by path
 // from the tree's root: {"ref": "Root/Child"}. Unknown components, fields and broken references are
 // errors naming the file and the path.
 
@@ -149,12 +149,6 @@ public:
 private:
     static void Add(Entry e);
 };
-
-#define ENGINE_REGISTER_COMPONENT(T, Name)                                                    \
-    static const bool ENGINE_JSON_CONCAT(engine_component_registered_, __COUNTER__) = [] { \
-        ::engine::ComponentRegistry::Register<T>(Name);                                      \
-        return true;                                                                         \
-    }()
 
 class Templates {
 public:

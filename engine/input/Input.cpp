@@ -45,7 +45,19 @@ struct InputState {
     bool textActive = false;
     bool textActiveApplied = true;  // what the platform was last told
     std::deque<RawEvent> pending;
+    // Why the app is in the background: the phone sent it there, or the desktop window is minimised or
+    // has lost the keyboard focus. The game hears one pause when the first reason comes and one resume
+    // when the last one goes.
+    bool appBackground = false, windowMinimized = false, windowUnfocused = false;
+    bool pausedSent = false;
 };
+
+void ApplyBackground(InputState& s) {
+    const bool background = s.appBackground || s.windowMinimized || s.windowUnfocused;
+    if (background == s.pausedSent) return;
+    s.pausedSent = background;
+    Engine::SetApplicationPaused(background);
+}
 
 InputState& S() {
     static InputState* s = new InputState;
@@ -234,12 +246,23 @@ void PollPlatform(InputState& s) {
                 Engine::Quit();
                 continue;
             case SDL_APP_WILLENTERBACKGROUND:
-                Engine::SetApplicationPaused(true);
+                s.appBackground = true;
+                ApplyBackground(s);
                 continue;
             case SDL_APP_DIDENTERFOREGROUND:
-                Engine::SetApplicationPaused(false);
+                s.appBackground = false;
+                ApplyBackground(s);
                 continue;
             case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: s.windowMinimized = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: s.windowMinimized = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: s.windowUnfocused = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: s.windowUnfocused = false; break;
+                    default: break;
+                }
+                ApplyBackground(s);
                 if (ev.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) continue;
                 e.kind = RawEvent::Resize;
                 e.width = ev.window.data1;

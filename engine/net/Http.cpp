@@ -84,9 +84,21 @@ struct HttpInternals {
         return code;
     }
 
+    // A reply that grows past the request's limit stops here (curl then ends it with a write error), so a
+    // server that streams without end cannot fill the memory before the time-out.
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-        static_cast<std::string*>(user)->append(data, size * count);
-        return size * count;
+        auto* t = static_cast<HttpTransfer*>(user);
+        const size_t bytes = size * count;
+        if (bytes > t->request_.maxBodyBytes - std::min(t->request_.maxBodyBytes, t->body_.size())) {
+            t->tooLarge_ = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        t->body_.append(data, bytes);
+        return bytes;
+    }
+
+    static std::string TooLarge(const HttpTransfer& t) {
+        return "reply larger than " + std::to_string(t.request_.maxBodyBytes) + " bytes";
     }
 
     static bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
@@ -136,7 +148,9 @@ struct HttpInternals {
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, handle->errorBuffer);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.body_);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        // A reply that announces its length is refused before its body is read.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
 
         for (auto& [name, value] : r.headers) {
@@ -224,6 +238,8 @@ void Http::Poll() {
         long status = I::ResponseCode(*t);
         if (code == CURLE_OK) {
             I::Finish(*t, true, status, {}, false);
+        } else if (t->tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+            I::Finish(*t, false, status, I::TooLarge(*t), false);
         } else if (code == CURLE_OPERATION_TIMEDOUT) {
             I::Finish(*t, false, status, "timed out", true);
         } else {

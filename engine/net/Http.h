@@ -17,6 +17,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;              // sent as is (callers set Content-Type: application/json)
     double timeoutSeconds = 20.0;  // real time from Send, whatever the game's time scale
+    // The largest reply body taken; a longer one (announced or streamed) ends the transfer as failed.
+    size_t maxBodyBytes = 1u << 20;
 };
 
 class HttpTransfer {
@@ -33,7 +35,8 @@ public:
     // HTTP status of the reply, 0 when there was none.
     long Status() const { return status_; }
     const std::string& Body() const { return body_; }
-    // What went wrong: curl's error text, "timed out" or "aborted"; empty on success.
+    // What went wrong: curl's error text, "timed out", "aborted" or "reply larger than N bytes"; empty on
+    // success.
     const std::string& Error() const { return error_; }
     bool TimedOut() const { return timedOut_; }
     // Stops the transfer; it reads as done and failed with "aborted". No effect once done.
@@ -53,6 +56,7 @@ private:
     bool done_ = false;
     bool succeeded_ = false;
     bool timedOut_ = false;
+    bool tooLarge_ = false;
     long status_ = 0;
     std::string body_;
     std::string error_;

@@ -99,7 +99,7 @@ struct FontStore {
         Texture::Data* d = page->texture.data();
         SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(glyph, nullptr, d->surface, &dst);
-        d->dirty = true;
+        d->MarkChanged();
         atlas = page->texture;
         src = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w), static_cast<float>(dst.h)};
         page->shelfX += w;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -47,6 +48,37 @@ Affine2D Affine2D::TRS(Vector2 position, float degrees, Vector2 scale) {
 
 namespace {
 
+// A frame of a texture already scaled to the size it is drawn at and tinted, for the software renderer:
+// its copy path is fast only for unscaled, untinted blits, and its triangle filler is slower still.
+struct PreparedKey {
+    uint64_t texture;
+    uint32_t version;
+    int sx, sy, sw, sh;  // source rectangle in texture pixels
+    int dw, dh;          // size drawn
+    uint32_t tint;       // RGBA modulation, 8 bits each
+    int flip;
+    bool operator==(const PreparedKey&) const = default;
+};
+struct PreparedKeyHash {
+    size_t operator()(const PreparedKey& k) const {
+        uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
+        for (uint64_t v : {uint64_t(k.version), uint64_t(uint32_t(k.sx)) << 32 | uint32_t(k.sy),
+                           uint64_t(uint32_t(k.sw)) << 32 | uint32_t(k.sh), uint64_t(uint32_t(k.dw)) << 32 | uint32_t(k.dh),
+                           uint64_t(k.tint) << 8 | uint32_t(k.flip)})
+            h = (h ^ v) * 0x100000001B3ull + (h >> 29);
+        return static_cast<size_t>(h);
+    }
+};
+struct Prepared {
+    SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+};
+// Prepared frames kept at most; the least recently drawn go first.
+constexpr size_t kPreparedBudget = 48u << 20;
+// Larger pictures are drawn through SDL directly: preparing them would cost more than it saves.
+constexpr int kPreparedMaxArea = 512 * 512;
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     int generation = 0;
@@ -62,6 +94,16 @@ struct State {
     PixelImage lastFrame;
     std::unordered_map<std::string, Texture> cache;
     std::vector<SDL_Vertex> scratch;
+    // What the renderer draws fastest: textures in the output's own pixel layout need no conversion
+    // per pixel while they are copied.
+    Uint32 nativeFormat = SDL_PIXELFORMAT_ARGB8888;
+    bool software = false;
+    std::vector<uint8_t> convertScratch;
+    uint64_t frame = 0;
+    std::unordered_map<PreparedKey, Prepared, PreparedKeyHash> prepared;
+    size_t preparedBytes = 0;
+    std::unordered_map<int, SDL_Texture*> layers;
+    bool fastPaths = true;
 };
 
 State& S() {
@@ -95,6 +137,11 @@ void ApplyClip() {
 
 }  // namespace
 
+Texture::Data::Data() {
+    static uint64_t next = 0;
+    uid = ++next;
+}
+
 Texture::Data::~Data() {
     if (gpu && gpuGeneration == S().generation && S().renderer) SDL_DestroyTexture(gpu);
     if (surface) SDL_FreeSurface(surface);
@@ -102,37 +149,90 @@ Texture::Data::~Data() {
 
 namespace render_detail {
 
+namespace {
+// Everything made for the old renderer goes while it still exists.
+void ReleaseRendererCopies() {
+    State& s = S();
+    for (auto& [key, p] : s.prepared)
+        if (p.texture && s.renderer) SDL_DestroyTexture(p.texture);
+    s.prepared.clear();
+    s.preparedBytes = 0;
+    for (auto& [layer, texture] : s.layers)
+        if (texture && s.renderer) SDL_DestroyTexture(texture);
+    s.layers.clear();
+}
+}  // namespace
+
 void SetRenderer(SDL_Renderer* renderer) {
     State& s = S();
+    ReleaseRendererCopies();
     s.renderer = renderer;
     ++s.generation;
     s.lastFrame = {};
+    s.software = false;
+    s.nativeFormat = SDL_PIXELFORMAT_ARGB8888;
     if (renderer) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         s.pixelWidth = w;
         s.pixelHeight = h;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) == 0) {
+            s.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            // The first listed format is the renderer's own; only 32-bit layouts with alpha will do.
+            for (Uint32 k = 0; k < info.num_texture_formats; ++k) {
+                const Uint32 f = info.texture_formats[k];
+                if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) {
+                    s.nativeFormat = f;
+                    break;
+                }
+            }
+        }
     }
 }
 
+bool SoftwareRenderer() { return S().software; }
+
 SDL_Renderer* CurrentRenderer() { return S().renderer; }
 int RendererGeneration() { return S().generation; }
+
+namespace {
+// Uploads RGBA32 rows into a texture of the renderer's native layout.
+void UploadRgba(SDL_Texture* texture, const void* pixels, int pitch, int w, int h) {
+    State& s = S();
+    if (s.nativeFormat == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, pixels, pitch);
+        return;
+    }
+    s.convertScratch.resize(static_cast<size_t>(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels, pitch, s.nativeFormat, s.convertScratch.data(), w * 4);
+    SDL_UpdateTexture(texture, nullptr, s.convertScratch.data(), w * 4);
+}
+
+bool AllOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+}  // namespace
 
 SDL_Texture* GpuTexture(Texture::Data& data) {
     State& s = S();
     if (!s.renderer || !data.surface) return nullptr;
     if (data.gpu && data.gpuGeneration == s.generation) {
         if (data.dirty) {
-            SDL_UpdateTexture(data.gpu, nullptr, data.surface->pixels, data.surface->pitch);
+            UploadRgba(data.gpu, data.surface->pixels, data.surface->pitch, data.surface->w, data.surface->h);
             data.dirty = false;
         }
         return data.gpu;
     }
-    data.gpu = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, data.surface->w,
-                                 data.surface->h);
+    data.gpu = SDL_CreateTexture(s.renderer, s.nativeFormat, SDL_TEXTUREACCESS_STATIC, data.surface->w, data.surface->h);
     data.gpuGeneration = s.generation;
     data.dirty = false;
-    if (data.gpu) SDL_UpdateTexture(data.gpu, nullptr, data.surface->pixels, data.surface->pitch);
+    if (data.gpu) UploadRgba(data.gpu, data.surface->pixels, data.surface->pitch, data.surface->w, data.surface->h);
     if (!data.gpu) {
         Log::ErrorOnce("texture-upload:" + data.path, "cannot make a texture of \"" + data.path + "\": " + SDL_GetError());
         return nullptr;
@@ -152,6 +252,7 @@ Texture FromSurface(SDL_Surface* surface, const std::string& path) {
     auto data = std::make_shared<Texture::Data>();
     data->surface = rgba;
     data->path = path;
+    data->opaque = AllOpaque(rgba);
     return Texture(std::move(data));
 }
 
@@ -162,6 +263,7 @@ void BeginFrame(int pixelWidth, int pixelHeight) {
     s.transforms.assign(1, Affine2D{});
     s.clips.clear();
     s.drawCalls = 0;
+    ++s.frame;
     ApplyClip();
 }
 
@@ -185,6 +287,54 @@ PixelImage ReadRendererPixels() {
     }
     ApplyClip();
     return img;
+}
+
+bool BeginCachedLayer(int layer) {
+    State& s = S();
+    if (!s.fastPaths || !s.renderer || !SDL_RenderTargetSupported(s.renderer) || s.pixelWidth <= 0 || s.pixelHeight <= 0) return false;
+    SDL_Texture*& texture = s.layers[layer];
+    int w = 0, h = 0;
+    if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != s.pixelWidth || h != s.pixelHeight)) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (!texture)
+        texture = SDL_CreateTexture(s.renderer, s.nativeFormat, SDL_TEXTUREACCESS_TARGET, s.pixelWidth, s.pixelHeight);
+    if (!texture || SDL_SetRenderTarget(s.renderer, texture) != 0) {
+        Log::ErrorOnce("cached-layer", std::string("cannot draw into a cached layer; drawing directly: ") + SDL_GetError());
+        SDL_Texture* failed = texture;
+        s.layers.erase(layer);
+        if (failed) SDL_DestroyTexture(failed);
+        return false;
+    }
+    ApplyClip();  // the clip belongs to the target
+    return true;
+}
+
+void EndCachedLayer() {
+    State& s = S();
+    if (!s.renderer) return;
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    ApplyClip();
+}
+
+void DrawCachedLayer(int layer) {
+    State& s = S();
+    auto it = s.layers.find(layer);
+    if (!s.renderer || it == s.layers.end() || !it->second || ClipIsEmpty()) return;
+    SDL_Rect rect{0, 0, s.pixelWidth, s.pixelHeight};
+    if (!s.clips.empty() && s.clips.back().enabled && !SDL_IntersectRect(&s.clips.back().rect, &rect, &rect)) return;
+    SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, it->second, &rect, &rect);
+    ++s.drawCalls;
+}
+
+void ReleaseCachedLayer(int layer) {
+    State& s = S();
+    auto it = s.layers.find(layer);
+    if (it == s.layers.end()) return;
+    if (it->second && s.renderer) SDL_DestroyTexture(it->second);
+    s.layers.erase(it);
 }
 
 SDL_BlendMode ToSdl(BlendMode blend) {
@@ -239,6 +389,8 @@ Texture Texture::FromPixels(int width, int height, const uint8_t* rgba) {
 }
 
 void Texture::ClearCache() { S().cache.clear(); }
+
+uint64_t Texture::ContentKey() const { return data_ ? (data_->uid << 24) ^ data_->version : 0; }
 
 int Texture::width() const { return data_ && data_->surface ? data_->surface->w : 0; }
 int Texture::height() const { return data_ && data_->surface ? data_->surface->h : 0; }
@@ -304,6 +456,153 @@ bool PixelImage::SavePNG(const std::string& filePath) const {
 
 bool Graphics::IsAvailable() { return S().renderer != nullptr; }
 
+namespace {
+
+// The blend that gives the same picture for the least work: an opaque picture drawn at full opacity
+// needs none.
+SDL_BlendMode EffectiveBlend(bool opaque, BlendMode blend, Uint8 alpha) {
+    if (blend == BlendMode::Alpha && alpha == 255 && opaque && S().fastPaths) return SDL_BLENDMODE_NONE;
+    return ToSdl(blend);
+}
+
+void EvictPrepared() {
+    State& s = S();
+    if (s.preparedBytes <= kPreparedBudget) return;
+    std::vector<std::pair<uint64_t, PreparedKey>> byAge;
+    byAge.reserve(s.prepared.size());
+    for (auto& [key, p] : s.prepared)
+        if (p.lastUsed != s.frame) byAge.emplace_back(p.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [age, key] : byAge) {
+        if (s.preparedBytes <= kPreparedBudget / 4 * 3) break;
+        auto it = s.prepared.find(key);
+        s.preparedBytes -= it->second.bytes;
+        SDL_DestroyTexture(it->second.texture);
+        s.prepared.erase(it);
+    }
+}
+
+struct PreparedFrame {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
+// The src rectangle of data scaled to dw x dh (bilinear when the texture filters), flipped and tinted
+// once, in the renderer's layout: drawing it is then a plain blit.
+PreparedFrame Prepare(Texture::Data& data, const SDL_Rect& src, int dw, int dh, SDL_Color tint, int flip) {
+    State& s = S();
+    const PreparedKey key{data.uid, data.version, src.x, src.y, src.w, src.h, dw, dh,
+                          uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a, flip};
+    const bool opaque = data.opaque && tint.a == 255;
+    if (auto it = s.prepared.find(key); it != s.prepared.end()) {
+        it->second.lastUsed = s.frame;
+        return {it->second.texture, opaque};
+    }
+    SDL_Surface* in = data.surface;
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > in->w || src.y + src.h > in->h) return {};
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!frame) return {};
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<uint8_t*>(in->pixels) + static_cast<size_t>(src.y) * in->pitch + static_cast<size_t>(src.x) * 4,
+        src.w, src.h, 32, in->pitch, SDL_PIXELFORMAT_RGBA32);
+    bool ok = view != nullptr;
+    if (ok && src.w == dw && src.h == dh) {
+        for (int y = 0; y < dh; ++y)
+            std::memcpy(static_cast<uint8_t*>(frame->pixels) + static_cast<size_t>(y) * frame->pitch,
+                        static_cast<uint8_t*>(view->pixels) + static_cast<size_t>(y) * view->pitch, static_cast<size_t>(dw) * 4);
+    } else if (ok) {
+        // The same filters the software renderer scales with.
+        ok = (data.linear ? SDL_SoftStretchLinear(view, nullptr, frame, nullptr) : SDL_SoftStretch(view, nullptr, frame, nullptr)) == 0;
+    }
+    if (view) SDL_FreeSurface(view);
+    if (!ok) {
+        SDL_FreeSurface(frame);
+        return {};
+    }
+    const bool tinted = (tint.r & tint.g & tint.b & tint.a) != 255;
+    if (tinted || flip) {
+        // Tinting as SDL's blitters do it: each channel times the tint over 255.
+        auto* px = static_cast<uint8_t*>(frame->pixels);
+        std::vector<uint8_t> row(static_cast<size_t>(dw) * 4);
+        auto mod = [](uint8_t v, uint8_t m) { return static_cast<uint8_t>(v * m / 255); };
+        if (flip & SDL_FLIP_VERTICAL)
+            for (int y = 0; y < dh / 2; ++y) {
+                uint8_t* a = px + static_cast<size_t>(y) * frame->pitch;
+                uint8_t* b = px + static_cast<size_t>(dh - 1 - y) * frame->pitch;
+                std::memcpy(row.data(), a, row.size());
+                std::memcpy(a, b, row.size());
+                std::memcpy(b, row.data(), row.size());
+            }
+        for (int y = 0; y < dh; ++y) {
+            uint8_t* r = px + static_cast<size_t>(y) * frame->pitch;
+            if (flip & SDL_FLIP_HORIZONTAL)
+                for (int x = 0; x < dw / 2; ++x)
+                    for (int k = 0; k < 4; ++k) std::swap(r[x * 4 + k], r[(dw - 1 - x) * 4 + k]);
+            if (tinted)
+                for (int x = 0; x < dw; ++x) {
+                    r[x * 4 + 0] = mod(r[x * 4 + 0], tint.r);
+                    r[x * 4 + 1] = mod(r[x * 4 + 1], tint.g);
+                    r[x * 4 + 2] = mod(r[x * 4 + 2], tint.b);
+                    r[x * 4 + 3] = mod(r[x * 4 + 3], tint.a);
+                }
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(s.renderer, s.nativeFormat, SDL_TEXTUREACCESS_STATIC, dw, dh);
+    if (texture) {
+        UploadRgba(texture, frame->pixels, frame->pitch, dw, dh);
+        // Already at its drawn size: a turned copy takes the nearest pixel, the fast rotation.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        const size_t bytes = static_cast<size_t>(dw) * dh * 4;
+        s.prepared.emplace(key, Prepared{texture, bytes, s.frame});
+        s.preparedBytes += bytes;
+        EvictPrepared();
+    }
+    SDL_FreeSurface(frame);
+    return {texture, opaque};
+}
+
+// Copies src of a texture onto dst (device pixels) turned by angle degrees clockwise about dst's centre,
+// through SDL's copy path. The software renderer gets a prepared frame, so SDL only blits (and turns).
+void CopyTexture(Texture::Data& data, SDL_Texture* tex, SDL_Rect src, SDL_FRect dst, double angle, int flip,
+                 SDL_Color c, BlendMode blend) {
+    State& s = S();
+    bool opaque = data.opaque && c.a == 255;
+    if (s.software && s.fastPaths) {
+        // The sizes the software renderer draws at (it truncates).
+        const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+        if (dw <= 0 || dh <= 0) return;
+        const bool plain = src.w == dw && src.h == dh && (c.r & c.g & c.b & c.a) == 255 && flip == SDL_FLIP_NONE;
+        if (!plain && dw * dh <= kPreparedMaxArea) {
+            PreparedFrame frame = Prepare(data, src, dw, dh, c, flip);
+            if (frame.texture) {
+                tex = frame.texture;
+                opaque = frame.opaque;
+                src = {0, 0, dw, dh};
+                dst.w = static_cast<float>(dw);
+                dst.h = static_cast<float>(dh);
+                c = {255, 255, 255, 255};
+                flip = SDL_FLIP_NONE;
+            }
+        }
+    }
+    SDL_SetTextureBlendMode(tex, EffectiveBlend(opaque, blend, c.a));
+    const bool tinted = (c.r & c.g & c.b & c.a) != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+    }
+    SDL_RenderCopyExF(s.renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (tinted) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+}
+
+float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+
+}  // namespace
+
 void Graphics::DrawTexture(const Texture& texture, const Rect& srcRect, const Quad& dest, Color color,
                            BlendMode blend) {
     State& s = S();
@@ -316,26 +615,35 @@ void Graphics::DrawTexture(const Texture& texture, const Rect& srcRect, const Qu
     Vector2 d[4];
     for (int i = 0; i < 4; ++i) d[i] = ToDevice(dest.corners[i]);
     SDL_Color c = ToSdl(color);
-    SDL_SetTextureBlendMode(tex, ToSdl(blend));
     ++s.drawCalls;
+    const SDL_Rect sr{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                      static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
 
     // Axis-aligned quads (nearly every sprite and UI image) go through the renderer's copy path.
     const bool aligned = d[0].y == d[1].y && d[2].y == d[3].y && d[0].x == d[3].x && d[1].x == d[2].x;
     if (aligned) {
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
         int flip = SDL_FLIP_NONE;
         if (d[1].x < d[0].x) flip |= SDL_FLIP_HORIZONTAL;
         if (d[3].y > d[0].y) flip |= SDL_FLIP_VERTICAL;  // top corners below the bottom ones on screen
         SDL_FRect dst{std::min(d[0].x, d[1].x), std::min(d[0].y, d[3].y), std::fabs(d[1].x - d[0].x),
                       std::fabs(d[0].y - d[3].y)};
-        SDL_Rect sr{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                    static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
-        SDL_RenderCopyExF(s.renderer, tex, &sr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        CopyTexture(*texture.data(), tex, sr, dst, 0, flip, c, blend);
         return;
     }
+    // So does a turned rectangle (a rolling marble): the copy path turns it far faster than the
+    // triangle filler fills it.
+    const Vector2 ex = d[1] - d[0], ey = d[3] - d[0];
+    const float w = Length(ex), h = Length(ey);
+    if (s.fastPaths && w >= 1.f && h >= 1.f && std::fabs(Dot(ex, ey)) <= 1e-3f * w * h && Length(d[2] - (d[1] + ey)) <= 0.01f) {
+        // Unflipped, the picture's upward edge lies a quarter turn anticlockwise of its x axis on screen.
+        const int flip = Dot(ey, {ex.y, -ex.x}) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        const Vector2 centre = (d[0] + d[2]) * 0.5f;
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        CopyTexture(*texture.data(), tex, sr, dst, std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846, flip, c,
+                    blend);
+        return;
+    }
+    SDL_SetTextureBlendMode(tex, EffectiveBlend(texture.data()->opaque, blend, c.a));
     const float u0 = src.x / tw, u1 = src.xMax() / tw, v0 = src.y / th, v1 = src.yMax() / th;
     SDL_Vertex v[4] = {
         {{d[0].x, d[0].y}, c, {u0, v1}},
@@ -350,7 +658,8 @@ void Graphics::DrawTexture(const Texture& texture, const Rect& srcRect, const Qu
 namespace {
 // Draws four vertices that form an axis-aligned rectangle with matching texture corners and one colour
 // as a plain copy. Returns false when they don't.
-bool CopyAlignedRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex* v) {
+bool CopyAlignedRect(Texture::Data& data, SDL_Texture* tex, const SDL_Vertex* v, BlendMode blend) {
+
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, v[i].position.x);
@@ -383,8 +692,7 @@ bool CopyAlignedRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex*
         if (p.tex_coord.x != (p.position.x == minX ? uLeft : uRight)) return false;
         if (p.tex_coord.y != (p.position.y == minY ? vTop : vBottom)) return false;
     }
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    const int tw = data.surface->w, th = data.surface->h;
     int flip = SDL_FLIP_NONE;
     if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
     if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
@@ -395,11 +703,7 @@ bool CopyAlignedRect(SDL_Renderer* renderer, SDL_Texture* tex, const SDL_Vertex*
                  static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) return false;
     SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
-    SDL_SetTextureColorMod(tex, v[0].color.r, v[0].color.g, v[0].color.b);
-    SDL_SetTextureAlphaMod(tex, v[0].color.a);
-    SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    CopyTexture(data, tex, src, dst, 0, flip, v[0].color, blend);
     return true;
 }
 }  // namespace
@@ -412,6 +716,7 @@ void Graphics::DrawGeometry(const Vertex* vertices, int vertexCount, const int* 
     if (texture && *texture) {
         tex = GpuTexture(*texture->data());
         if (!tex) return;
+        // Triangles may be tinted per vertex, so they always blend as asked.
         SDL_SetTextureBlendMode(tex, ToSdl(blend));
     } else {
         SDL_SetRenderDrawBlendMode(s.renderer, ToSdl(blend));
@@ -424,7 +729,8 @@ void Graphics::DrawGeometry(const Vertex* vertices, int vertexCount, const int* 
     ++s.drawCalls;
     // SDL's software triangle filler wraps texture coordinates on wide textures (a full-screen image
     // repeats about 1024 px in), so an axis-aligned textured rectangle goes through the copy path.
-    if (tex && vertexCount == 4 && indexCount == 6 && CopyAlignedRect(s.renderer, tex, s.scratch.data())) return;
+    if (tex && vertexCount == 4 && indexCount == 6 && CopyAlignedRect(*texture->data(), tex, s.scratch.data(), blend))
+        return;
     if (indices && indexCount > 0)
         SDL_RenderGeometry(s.renderer, tex, s.scratch.data(), vertexCount, indices, indexCount);
     else
@@ -511,5 +817,8 @@ PixelImage Graphics::CaptureFrame() {
 }
 
 int Graphics::DrawCallsThisFrame() { return S().drawCalls; }
+
+void Graphics::SetFastPaths(bool enabled) { S().fastPaths = enabled; }
+bool Graphics::FastPaths() { return S().fastPaths; }
 
 }  // namespace engine

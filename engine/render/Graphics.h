@@ -68,6 +68,8 @@ public:
     void SetFiltering(bool linear);
 
     Data* data() const { return data_.get(); }
+    // Names these pixels: different for another image, and again after the pixels change. 0 for none.
+    uint64_t ContentKey() const;
     bool operator==(const Texture& o) const { return data_ == o.data_; }
 
 private:
@@ -144,6 +146,12 @@ public:
 
     // Draw calls issued since the last frame began (for diagnostics and benchmarks).
     static int DrawCallsThisFrame();
+
+    // On (the default): what did not change is drawn from cached layers, turned rectangles take the copy
+    // path, and the software renderer draws scaled or tinted pictures from prepared frames. Off: every
+    // frame is drawn whole through SDL's general paths, the reference the fast ones are checked against.
+    static void SetFastPaths(bool enabled);
+    static bool FastPaths();
 };
 
 }  // namespace engine

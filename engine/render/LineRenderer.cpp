@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/render/DrawDigest.h"
+
 namespace engine {
 
 namespace {
@@ -55,6 +57,14 @@ void DrawLinePoints(const std::vector<Vector3>& points, const LineStyle& style, 
     st.uvScale = material.GetTextureScale("_MainTex");
     mesh.Build(points, st, tex.valid());
     mesh.Draw(tex ? &tex : nullptr, material.blendMode());
+}
+
+uint64_t LineRenderer::DrawSignature() const {
+    DrawDigest sig;
+    AddToSignature(sig);
+    sig.Add(useWorldSpace).Add(positions).Add(widthCurve.keys).Add(widthCurve.interpolation).Add(widthMultiplier);
+    sig.Add(colorGradient.colorKeys).Add(colorGradient.alphaKeys).Add(textureMode).Add(tileLength);
+    return sig.value();
 }
 
 void LineRenderer::DrawWorld(const Camera&) {

@@ -58,6 +58,7 @@ public:
 
     bool IsVisible() const override { return positions.size() >= 2 && widthMultiplier > 0; }
     void DrawWorld(const Camera& camera) override;
+    uint64_t DrawSignature() const override;
 
 private:
     LineMesh mesh_;

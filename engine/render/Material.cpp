@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MathJson.h"
+#include "engine/render/DrawDigest.h"
 
 namespace engine {
 
@@ -63,6 +64,16 @@ Vector2 Material::GetTextureScale(const std::string& key) const {
     return it != scales_.end() ? it->second : Vector2{1, 1};
 }
 
+void Material::AddToSignature(DrawDigest& sig) const {
+    sig.Add(static_cast<int>(effect_));
+    for (auto& [k, v] : floats_) sig.Add(k).Add(v);
+    for (auto& [k, v] : ints_) sig.Add(k).Add(v);
+    for (auto& [k, v] : colors_) sig.Add(k).Add(v);
+    for (auto& [k, v] : textures_) sig.Add(k).Add(v.ContentKey());
+    for (auto& [k, v] : offsets_) sig.Add(k).Add(v);
+    for (auto& [k, v] : scales_) sig.Add(k).Add(v);
+}
+
 BlendMode Material::blendMode() const {
     switch (effect_) {
         case MaterialEffect::Additive:
@@ -112,9 +123,9 @@ bool Material::ReadJson(const Json& in, std::string& error) {
         error = "a material is a shader name or an object";
         return false;
     }
-    SetShader(in.value("shader", std::string("Sprites/Default")));
-    name = in.value("name", std::string());
     ReadContext ctx;
+    SetShader(JsonMember<std::string>(in, "shader", "Sprites/Default", ctx));
+    name = JsonMember<std::string>(in, "name", "", ctx);
     auto each = [&](const char* group, auto&& fn) {
         if (auto it = in.find(group); it != in.end() && it->is_object())
             for (auto& [k, v] : it->items()) fn(k, v);
@@ -142,6 +153,10 @@ bool Material::ReadJson(const Json& in, std::string& error) {
         if (engine::ReadJson(v, o, ctx)) scales_[k] = o; else ok = false;
     });
     if (!ok) error = "material \"" + shader_ + "\" has a parameter of the wrong kind";
+    if (!ctx.Ok()) {
+        error += (error.empty() ? "" : "; ") + ctx.AllErrors();
+        ok = false;
+    }
     return ok;
 }
 

@@ -27,6 +27,8 @@
 
 namespace engine {
 
+class DrawDigest;
+
 enum class MaterialEffect { Default, Additive, Multiply, Bloom, Dissolve, Ball };
 
 class Material {
@@ -66,6 +68,9 @@ public:
     // How the effect blends, and the colour it multiplies a renderer's own colour by.
     BlendMode blendMode() const;
     Color EffectColor(Color rendererColor) const;
+
+    // Adds everything that decides how the material draws.
+    void AddToSignature(DrawDigest& signature) const;
 
     // Textures for "Ball" by "_BallID": the game registers where its marble looks come from.
     static void SetBallLooks(std::function<Texture(int ballId)> lookup);

@@ -11,14 +11,14 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 
-// Particles draw from their own generator (seeded from the game's seed), so effects never shift the
-// game's random sequence.
+// Particles draw from their own generator, started again from the game's seed whenever the game is
+// seeded, so effects never shift the game's random sequence and a seeded run replays them too.
 std::mt19937& Rng() {
     static std::mt19937 rng;
-    static uint64_t seededWith = ~0ull;
-    if (Random::CurrentSeed() != seededWith) {
-        seededWith = Random::CurrentSeed();
-        rng.seed(static_cast<uint32_t>(seededWith ^ 0x9E3779B9u));
+    static uint64_t seeding = ~0ull;
+    if (Random::SeedCount() != seeding) {
+        seeding = Random::SeedCount();
+        rng.seed(static_cast<uint32_t>(Random::CurrentSeed() ^ 0x9E3779B9u));
     }
     return rng;
 }

@@ -7,20 +7,31 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawDigest.h"
 #include "engine/render/SdlRender.h"
 #include "engine/render/Window.h"
 
 namespace engine {
 
-namespace render_detail {
-int RenderComponentsAnchor();
-}
-
 namespace {
 
 struct Registry {
-    std::unordered_map<WorldDrawable*, uint64_t> world;  // drawable -> order added
+    struct World {
+        uint64_t seq = 0;  // order added
+        uint64_t lastSignature = 0;
+    };
+    std::unordered_map<WorldDrawable*, World> world;
     uint64_t nextSeq = 1;
+    // A camera's cached layer: the camera's clear and the drawables it starts with that did not change.
+    struct CameraLayer {
+        int layer = 0;
+        uint64_t signature = 0;  // of what the layer holds; 0 when it holds nothing valid
+        uint64_t frameSeen = 0;
+    };
+    std::unordered_map<const Camera*, CameraLayer> cameraLayers;
+    int nextLayer = 1;
+    uint64_t frame = 0;
+    bool layersLost = false;
     struct Overlay {
         int sortKey;
         uint64_t seq;
@@ -43,7 +54,15 @@ struct DrawItem {
     WorldSortKey key;
     uint64_t seq;
     int layer;
+    bool unchanged;  // drew the same picture last frame
+    uint64_t signature;
 };
+
+// Some renderers lose what was drawn into textures (a lost graphics device); the layers are drawn anew.
+int OnRenderEvent(void*, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) R().layersLost = true;
+    return 0;
+}
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
@@ -75,7 +94,7 @@ void OverlayHandle::SetSortKey(int sortKey) {
 }
 
 void RenderSystem::AddWorldDrawable(WorldDrawable* drawable) {
-    if (drawable) R().world.try_emplace(drawable, R().nextSeq++);
+    if (drawable) R().world.try_emplace(drawable, Registry::World{R().nextSeq++, 0});
 }
 void RenderSystem::RemoveWorldDrawable(WorldDrawable* drawable) { R().world.erase(drawable); }
 
@@ -113,12 +132,19 @@ RenderSystem::RenderSystem(const RenderConfig& config)
     : window_(std::make_unique<Window>(config)), screenshotPath_(config.screenshotPath) {
     R().current = this;
     ReloadSortingLayers();
-    (void)render_detail::RenderComponentsAnchor();
+    SDL_AddEventWatch(&OnRenderEvent, nullptr);
 }
 
 RenderSystem::~RenderSystem() {
+    SDL_DelEventWatch(&OnRenderEvent, nullptr);
+    ReleaseLayers();
     window_.reset();
     if (R().current == this) R().current = nullptr;
+}
+
+void RenderSystem::ReleaseLayers() {
+    for (auto& [camera, cached] : R().cameraLayers) render_detail::ReleaseCachedLayer(cached.layer);
+    R().cameraLayers.clear();
 }
 
 std::shared_ptr<RenderSystem> RenderSystem::CreateFromSettings() {
@@ -140,32 +166,112 @@ void RenderSystem::DrawFrame() {
     window_->SyncSize();
     SDL_Renderer* renderer = render_detail::CurrentRenderer();
     if (!renderer) return;
-    render_detail::BeginFrame(window_->pixelWidth(), window_->pixelHeight());
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-
     Registry& reg = R();
+    ++reg.frame;
+    if (reg.layersLost) {
+        for (auto& [camera, cached] : reg.cameraLayers) cached.signature = 0;
+        reg.layersLost = false;
+    }
+    const int outW = window_->pixelWidth(), outH = window_->pixelHeight();
+    render_detail::BeginFrame(outW, outH);
+
     std::vector<DrawItem> items;
     items.reserve(reg.world.size());
-    for (auto& [d, seq] : reg.world)
-        if (d->IsVisible()) items.push_back({d, d->SortKey(), seq, d->CullingLayer()});
+    for (auto& [d, entry] : reg.world) {
+        if (!d->IsVisible()) {
+            entry.lastSignature = 0;
+            continue;
+        }
+        const uint64_t sig = d->DrawSignature();
+        items.push_back({d, d->SortKey(), entry.seq, d->CullingLayer(), sig != 0 && sig == entry.lastSignature, sig});
+        entry.lastSignature = sig;
+    }
     std::sort(items.begin(), items.end(), DrawsBefore);
 
-    for (Camera* cam : Camera::allCameras()) {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // The first camera's clear covers the whole frame (as it does in every scene): no clear before it.
+    bool covered = false;
+    for (Camera* cam : cameras) {
+        Rect pr = cam->pixelRect();
+        if (pr.width <= 0 || pr.height <= 0) continue;
+        covered = Graphics::FastPaths() && cam->clearFlags == CameraClearFlags::SolidColor && pr.x <= 0 && pr.y <= 0 &&
+                  pr.xMax() >= static_cast<float>(outW) && pr.yMax() >= static_cast<float>(outH);
+        break;
+    }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+
+    auto visibleTo = [](const Camera& cam, const DrawItem& item) {
+        return !(item.layer >= 0 && item.layer < 32 && !(cam.cullingMask & (1 << item.layer)));
+    };
+    auto drawItems = [&](const Camera& cam, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const DrawItem& item = items[i];
+            if (!visibleTo(cam, item)) continue;
+            // A drawable may disable others while drawing (rare); skip the ones that went away.
+            if (!reg.world.count(item.drawable)) continue;
+            item.drawable->DrawWorld(cam);
+        }
+    };
+
+    for (Camera* cam : cameras) {
         Rect pr = cam->pixelRect();
         if (pr.width <= 0 || pr.height <= 0) continue;
         Graphics::PushClipRect(pr);
-        if (cam->clearFlags == CameraClearFlags::SolidColor) Graphics::FillRect(pr, cam->backgroundColor, BlendMode::Opaque);
-        Graphics::PushTransform(cam->WorldToScreenMatrix());
-        for (const DrawItem& item : items) {
-            if (item.layer >= 0 && item.layer < 32 && !(cam->cullingMask & (1 << item.layer))) continue;
-            // A drawable may disable others while drawing (rare); skip the ones that went away.
-            if (!reg.world.count(item.drawable)) continue;
-            item.drawable->DrawWorld(*cam);
+        const Affine2D view = cam->WorldToScreenMatrix();
+
+        // What the camera starts with that drew the same picture last frame (a level's background and
+        // track) is kept, with the camera's clear, in a cached layer and drawn again only when it changes.
+        size_t cachedCount = 0;
+        DrawDigest layerSig;
+        if (cam->clearFlags == CameraClearFlags::SolidColor && Graphics::FastPaths()) {
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (!visibleTo(*cam, items[i])) continue;
+                if (!items[i].unchanged) break;
+                layerSig.Add(items[i].drawable).Add(items[i].signature);
+                cachedCount = i + 1;
+            }
         }
+        bool fromLayer = false;
+        if (cachedCount > 0) {
+            layerSig.Add(view).Add(pr).Add(cam->backgroundColor).Add(outW).Add(outH);
+            Registry::CameraLayer& cached = reg.cameraLayers[cam];
+            if (!cached.layer) cached.layer = reg.nextLayer++;
+            cached.frameSeen = reg.frame;
+            fromLayer = cached.signature == layerSig.value();
+            if (!fromLayer && render_detail::BeginCachedLayer(cached.layer)) {
+                Graphics::FillRect(pr, cam->backgroundColor, BlendMode::Opaque);
+                Graphics::PushTransform(view);
+                drawItems(*cam, 0, cachedCount);
+                Graphics::PopTransform();
+                render_detail::EndCachedLayer();
+                cached.signature = layerSig.value();
+                fromLayer = true;
+            }
+        }
+        size_t first = 0;
+        if (fromLayer) {
+            render_detail::DrawCachedLayer(reg.cameraLayers[cam].layer);
+            first = cachedCount;
+        } else if (cam->clearFlags == CameraClearFlags::SolidColor) {
+            Graphics::FillRect(pr, cam->backgroundColor, BlendMode::Opaque);
+        }
+        Graphics::PushTransform(view);
+        drawItems(*cam, first, items.size());
         Graphics::PopTransform();
         Graphics::PopClipRect();
+    }
+    // Layers of cameras that no longer draw them go.
+    for (auto it = reg.cameraLayers.begin(); it != reg.cameraLayers.end();) {
+        if (it->second.frameSeen != reg.frame) {
+            render_detail::ReleaseCachedLayer(it->second.layer);
+            it = reg.cameraLayers.erase(it);
+        } else {
+            ++it;
+        }
     }
 
     struct OverlayRef {
@@ -207,6 +313,7 @@ bool RenderSystem::WriteScreenshot(const std::string& filePath) {
 void RenderSystem::Shutdown() {
     if (!screenshotPath_.empty() && ok()) WriteScreenshot(screenshotPath_);
     render_detail::ClearLastFrame();
+    ReleaseLayers();
     window_.reset();
 }
 

@@ -34,6 +34,10 @@ public:
     virtual int CullingLayer() const { return 0; }
     virtual bool IsVisible() const { return true; }
     virtual void DrawWorld(const Camera& camera) = 0;
+    // A digest of everything that decides its picture, or 0 when that can't be told (it draws from
+    // state elsewhere, or is made anew every frame). Drawables whose digest stays the same may be drawn
+    // from a cached picture instead, so a subclass that draws anything else must override this.
+    virtual uint64_t DrawSignature() const { return 0; }
 };
 
 // Keeps an overlay registered while alive. Move-only.
@@ -94,6 +98,7 @@ public:
     static RenderSystem* Current();
 
 private:
+    void ReleaseLayers();
     std::unique_ptr<Window> window_;
     std::string screenshotPath_;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/DrawDigest.h"
+
 namespace engine {
 
 Affine2D TransformToWorld(const Transform* t) {
@@ -29,5 +31,11 @@ WorldSortKey Renderer::SortKey() const {
 }
 
 int Renderer::CullingLayer() const { return gameObject()->layer; }
+
+void Renderer::AddToSignature(DrawDigest& sig) const {
+    const WorldSortKey key = SortKey();
+    sig.Add(key.layer).Add(key.order).Add(key.depth).Add(CullingLayer()).Add(TransformToWorld(transform()));
+    effectiveMaterial().AddToSignature(sig);
+}
 
 }  // namespace engine

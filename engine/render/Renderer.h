@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class DrawDigest;
+
 // The local-to-world map of a transform (position, rotation about z and scale, through its parents).
 Affine2D TransformToWorld(const Transform* t);
 
@@ -46,6 +48,9 @@ public:
     int CullingLayer() const override;
 
 protected:
+    // Where and with what material it draws: the start of every renderer's signature.
+    void AddToSignature(DrawDigest& signature) const;
+
     const Material& effectiveMaterial() const { return material_ ? *material_ : *Material::Default(); }
 
 private:

@@ -33,6 +33,10 @@ public:
     static Vector2 WindowToScreen(Vector2 windowPoint);
     static Vector2 windowScale();  // pixels per point
 
+    // Seconds without input before a phone's screen dims (-1 never, -2 the system's own setting). A
+    // desktop window follows the system's screen saver whatever it holds.
+    static inline int sleepTimeout = -2;
+
     // The largest rectangle of the design frame's aspect that fits width x height, centred.
     static Rect FitDesignFrame(int width, int height);
 

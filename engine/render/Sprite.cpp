@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "engine/core/JsonMember.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
@@ -47,14 +48,17 @@ std::shared_ptr<Sheet> LoadSheetData(const std::string& path) {
     Json meta = Json::object();
     if (Resources::Resolve(path, {".sprite.json"})) {
         if (auto text = Resources::LoadText(path + ".sprite")) {
-            meta = Json::parse(*text, nullptr, false);
-            if (meta.is_discarded() || !meta.is_object()) {
+            auto parsed = ParseJson(*text);
+            if (parsed && parsed->is_object()) {
+                meta = std::move(*parsed);
+            } else {
                 Log::ErrorOnce("sprite-sheet:" + path, "sprite sheet \"" + path + ".sprite.json\" is not a JSON object; using the whole image");
-                meta = Json::object();
             }
         }
     }
-    const float ppu = meta.value("pixelsPerUnit", 100.f) > 0 ? meta.value("pixelsPerUnit", 100.f) : 100.f;
+    const std::string where = "sprite sheet \"" + path + ".sprite.json\"";
+    const float metaPpu = JsonMember(meta, "pixelsPerUnit", 100.f, where);
+    const float ppu = metaPpu > 0 ? metaPpu : 100.f;
     const Vector2 pivot = ReadPivot(meta.value("pivot", Json()), {0.5f, 0.5f});
     auto make = [&](Rect rect, Vector2 pv, const std::string& name, const Json* border) {
         auto d = std::make_shared<Sprite::Data>();
@@ -72,7 +76,7 @@ std::shared_ptr<Sheet> LoadSheetData(const std::string& path) {
                         file, &wholeBorder);
 
     if (auto g = meta.find("grid"); g != meta.end() && g->is_object()) {
-        int cols = g->value("columns", 1), rows = g->value("rows", 1);
+        int cols = JsonMember(*g, "columns", 1, where), rows = JsonMember(*g, "rows", 1, where);
         if (cols > 0 && rows > 0 && cols <= texture.width() && rows <= texture.height()) {
             float cw = static_cast<float>(texture.width() / cols), ch = static_cast<float>(texture.height() / rows);
             for (int r = 0; r < rows; ++r)
@@ -89,8 +93,9 @@ std::shared_ptr<Sheet> LoadSheetData(const std::string& path) {
         for (auto& e : *s) {
             if (!e.is_object()) continue;
             const Json r = e.value("rect", Json());
-            if (!r.is_array() || r.size() != 4) {
-                Log::ErrorOnce("sprite-rect:" + path, "sprite sheet \"" + path + "\" has a frame without a rect");
+            if (!r.is_array() || r.size() != 4 || !r[0].is_number() || !r[1].is_number() || !r[2].is_number() ||
+                !r[3].is_number()) {
+                Log::ErrorOnce("sprite-rect:" + path, "sprite sheet \"" + path + "\" has a frame without a rect of four numbers");
                 continue;
             }
             Rect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
@@ -99,7 +104,7 @@ std::shared_ptr<Sheet> LoadSheetData(const std::string& path) {
                 Log::ErrorOnce("sprite-rect:" + path, "sprite sheet \"" + path + "\" has a frame outside the image");
                 continue;
             }
-            std::string name = e.value("name", file + "_" + std::to_string(sheet->frames.size()));
+            std::string name = JsonMember(e, "name", file + "_" + std::to_string(sheet->frames.size()), where);
             const Json border = e.value("border", Json());
             sheet->byName[name] = sheet->frames.size();
             sheet->frames.push_back(make(rect, ReadPivot(e.value("pivot", Json()), pivot), name, &border));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/DrawDigest.h"
 
 namespace engine {
 
@@ -39,6 +40,14 @@ Rect SpriteRenderer::bounds() const {
         y1 = std::max(y1, c.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+uint64_t SpriteRenderer::DrawSignature() const {
+    DrawDigest sig;
+    AddToSignature(sig);
+    sig.Add(sprite.texture().ContentKey()).Add(sprite.rect()).Add(sprite.pivot()).Add(sprite.pixelsPerUnit());
+    sig.Add(color).Add(flipX).Add(flipY);
+    return sig.value();
 }
 
 void SpriteRenderer::DrawWorld(const Camera&) {

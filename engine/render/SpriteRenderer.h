@@ -29,6 +29,7 @@ public:
 
     bool IsVisible() const override { return sprite.valid() && color.a > 0; }
     void DrawWorld(const Camera& camera) override;
+    uint64_t DrawSignature() const override;
 
 private:
     void DrawBall(const Material& m, const Quad& quad, Color c) const;

@@ -10,6 +10,15 @@
 
 namespace engine {
 
+namespace {
+void LogRenderer(SDL_Renderer* renderer, const char* where) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    Log::Info("renderer: {} ({}, {})", info.name ? info.name : "?", accelerated ? "accelerated" : "software", where);
+}
+}  // namespace
+
 struct Window::Impl {
     bool headless = true;
     bool videoInitialised = false;
@@ -31,6 +40,7 @@ struct Window::Impl {
             return false;
         }
         render_detail::SetRenderer(renderer);
+        LogRenderer(renderer, "offscreen");
         return true;
     }
 
@@ -57,8 +67,12 @@ struct Window::Impl {
             Log::Warning("cannot open a window ({}); drawing offscreen", SDL_GetError());
             return false;
         }
+        // The machine's graphics hardware where it has some; SDL's software renderer otherwise.
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            Log::Info("no accelerated renderer ({}); using the software renderer", SDL_GetError());
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (!renderer) {
             Log::Warning("cannot make a renderer for the window ({}); drawing offscreen", SDL_GetError());
             SDL_DestroyWindow(window);
@@ -69,6 +83,7 @@ struct Window::Impl {
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
             Screen::SetDpi(ddpi);
         render_detail::SetRenderer(renderer);
+        LogRenderer(renderer, "window");
         return true;
     }
 };

@@ -10,7 +10,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCast.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
@@ -41,7 +40,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 Vector2 Canvas::ScreenSize() { return detail::UiScreenSize(); }
 
 void Canvas::Awake() {
-    detail::LinkUiComponents();
     RectTransform::Of(gameObject());
 }
 

@@ -25,7 +25,8 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     std::erase(Systems(), this);
     // A press that was going on ends without a click, so nothing stays held down.
-    for (auto& [id, p] : pointers_) {
+    for (auto& entry : pointers_) {
+        auto& p = entry.second;  // a named reference, not a structured binding, so lambdas may capture it
         ExecuteEvents::Execute<IPointerUpHandler>(p.pointerPress.Get(), [&](auto& h) { h.OnPointerUp(p); });
         if (p.dragging)
             ExecuteEvents::Execute<IEndDragHandler>(p.pointerDrag.Get(), [&](auto& h) { h.OnEndDrag(p); });

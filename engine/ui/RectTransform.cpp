@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/ui/UiCast.h"
-#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -115,7 +114,6 @@ void RectTransform::SetAnchorsToScreenArea(const Rect& area, Vector2 screenSize)
 RectTransform* RectTransform::Of(GameObject* go) {
     if (!go) return nullptr;
     if (auto* rt = detail::UiGetComponent<RectTransform>(go)) return rt;
-    detail::LinkUiComponents();
     return go->AddComponent<RectTransform>();
 }
 

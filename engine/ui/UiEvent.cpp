@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 struct MethodEntry {
+    std::type_index owner;
     std::function<Component*(Component*)> cast;
     UiMethods::Invoker invoke;
 };
@@ -34,8 +35,12 @@ UiCallArg UiCallArg::FromJson(const Json& j) {
     return a;
 }
 
-void UiMethods::Add(const std::string& name, std::function<Component*(Component*)> cast, Invoker invoke) {
-    Methods().emplace(name, MethodEntry{std::move(cast), std::move(invoke)});
+void UiMethods::Add(const std::string& name, std::type_index owner, std::function<Component*(Component*)> cast,
+                    Invoker invoke) {
+    auto range = Methods().equal_range(name);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second.owner == owner) return;
+    Methods().emplace(name, MethodEntry{owner, std::move(cast), std::move(invoke)});
 }
 
 bool UiMethods::Has(GameObject* target, const std::string& method) {

@@ -8,8 +8,8 @@
 //    Without "arg"/"argObject" the event's own value (a toggle's bool, a field's text) is passed on.
 //  - run-time listeners, added by code with AddListener. RemoveAllListeners removes only these.
 //
-// A component makes a method callable by name with ENGINE_UI_METHOD in its .cpp:
-//      ENGINE_UI_METHOD(PopupSettings, "ResumeGame", &PopupSettings::ResumeGame);
+// A component makes a method callable by name in its subsystem's registration list:
+//      engine::UiMethods::Register("ResumeGame", &PopupSettings::ResumeGame);
 // Methods take no argument or one of: bool, an integer or enum, float, std::string, a component pointer
 // or GameObject* (given by "argObject"). "SetActive" works on any object.
 
@@ -49,9 +49,10 @@ class UiMethods {
 public:
     using Invoker = std::function<bool(Component&, const UiCallArg&)>;  // false: the argument does not fit
 
+    // Registering the same name for the same class again is a no-op.
     template <class T>
     static void Register(const std::string& name, void (T::*method)()) {
-        Add(name, [](Component* c) -> Component* { return dynamic_cast<T*>(c); },
+        Add(name, typeid(T), [](Component* c) -> Component* { return dynamic_cast<T*>(c); },
             [method](Component& c, const UiCallArg&) {
                 (static_cast<T&>(c).*method)();
                 return true;
@@ -59,7 +60,7 @@ public:
     }
     template <class T, class P>
     static void Register(const std::string& name, void (T::*method)(P)) {
-        Add(name, [](Component* c) -> Component* { return dynamic_cast<T*>(c); },
+        Add(name, typeid(T), [](Component* c) -> Component* { return dynamic_cast<T*>(c); },
             [method](Component& c, const UiCallArg& arg) {
                 using D = std::remove_cvref_t<P>;
                 D value{};
@@ -75,7 +76,8 @@ public:
     static bool Has(GameObject* target, const std::string& method);
 
 private:
-    static void Add(const std::string& name, std::function<Component*(Component*)> cast, Invoker invoke);
+    static void Add(const std::string& name, std::type_index owner, std::function<Component*(Component*)> cast,
+                    Invoker invoke);
 
     template <class D>
     static bool Convert(const UiCallArg& a, D& out) {
@@ -112,12 +114,6 @@ private:
         return true;
     }
 };
-
-#define ENGINE_UI_METHOD(T, Name, Member)                                                       \
-    static const bool ENGINE_JSON_CONCAT(engine_ui_method_registered_, __COUNTER__) = [] {   \
-        ::engine::UiMethods::Register<T>(Name, Member);                                        \
-        return true;                                                                           \
-    }()
 
 struct PersistentListener {
     Ref<GameObject> target;

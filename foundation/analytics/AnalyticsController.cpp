@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/core/Template.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/analytics/AppsFlyerAnalytic.h"
 #include "foundation/analytics/FireBaseAnalytic.h"
@@ -12,8 +11,6 @@
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/records/TaskProgressSave.h"
 #include "foundation/session/SessionController.h"
-
-ENGINE_REGISTER_COMPONENT(Tansy::Analytics::AnalyticsController, "AnalyticsController");
 
 namespace Tansy::Analytics {
 

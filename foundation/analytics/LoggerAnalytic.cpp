@@ -23,7 +23,10 @@ void LoggerAnalytic::AddEvent(const std::string& eventName, const EventParameter
         std::string params;
         for (auto& p : *eventParametars) {
             if (!params.empty()) params += ", ";
-            params += "<epN: " + p.GetParameterName() + ", epV: " + p.GetParameterValue() + ">";
+            // The social login's event carries the player's social id, which no log shows.
+            const std::string value =
+                CustomDebug::IsIdentifierKey(p.GetParameterName()) ? "<redacted>" : p.GetParameterValue();
+            params += "<epN: " + p.GetParameterName() + ", epV: " + value + ">";
         }
         text += " " + params;
     }

@@ -8,8 +8,6 @@
 
 namespace Tansy::Audio {
 
-ENGINE_REGISTER_COMPONENT(AudioManager, "AudioManager");
-
 std::vector<Sound> AudioManager::ReadSoundTable(const engine::Json& table, const std::string& source) {
     std::vector<Sound> out;
     auto it = table.find("sounds");

@@ -8,11 +8,6 @@
 using Tansy::Audio::AudioManager;
 using Tansy::Audio::AudioType;
 
-ENGINE_REGISTER_COMPONENT(AudioButton, "AudioButton");
-ENGINE_REGISTER_COMPONENT(AudioToggle, "AudioToggle");
-ENGINE_REGISTER_COMPONENT(AudioEvent, "AudioEvent");
-ENGINE_UI_METHOD(AudioEvent, "PlaySound2", &AudioEvent::PlaySound2);
-
 namespace {
 void PlayNow(AudioType type) {
     if (auto* audio = AudioManager::Instance()) audio->Play(type, 0, 0);

@@ -13,16 +13,11 @@ namespace {
 constexpr std::array<std::string_view, 9> kIdentifierKeys = {"UUID", "uuid", "fbID", "fbid", "ID",
                                                              "id",   "email", "name", "deviceID"};
 
-bool IsIdentifierKey(const std::string& key) {
-    for (auto k : kIdentifierKeys)
-        if (key == k) return true;
-    return false;
-}
-
 void RedactJson(engine::Json& j) {
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (IsIdentifierKey(it.key()) && !it.value().is_structured()) {
+            if (CustomDebug::IsIdentifierKey(it.key())) {
+                // Whatever its type: an id the server sends as an array or object is still an id.
                 it.value() = "<redacted>";
             } else if (it.value().is_string()) {
                 // Bodies nest JSON texts in strings ("listOfSaves"); mask inside them too.
@@ -46,6 +41,12 @@ std::string LastPathPart(const std::string& url) {
 }
 
 }  // namespace
+
+bool CustomDebug::IsIdentifierKey(const std::string& key) {
+    for (auto k : kIdentifierKeys)
+        if (key == k) return true;
+    return false;
+}
 
 const DebugSettings& CustomDebug::GetDebugSettings() {
     if (!debugSettings) {

@@ -26,6 +26,8 @@ public:
     // The text with identifier members ("UUID", "fbID", "ID", "id", "email", "name", ...) masked; a text
     // that is not JSON is masked whole unless allowPlain.
     static std::string Redact(const std::string& text, bool allowPlain = false);
+    // Whether a member or parameter of that name holds a player or social identifier.
+    static bool IsIdentifierKey(const std::string& key);
 
     // Test seam: replaces the loaded settings until Reset.
     static void SetDebugSettings(const DebugSettings& settings);

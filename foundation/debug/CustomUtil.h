@@ -2,14 +2,17 @@
 // Small helpers every subsystem uses: value re-mapping, random picks and shuffles, e-mail validation and
 // platform questions.
 
-#include <chrono>
+#include <iterator>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace Tansy {
 
@@ -30,13 +33,12 @@ public:
         return array;
     }
 
-    // A uniformly chosen value, from a generator seeded by the clock; the dictionary must not be empty.
+    // A uniformly chosen value, drawn from the engine's seeded generator so a seeded run repeats it; the
+    // dictionary must not be empty.
     template <class K, class V>
     static const V& RandomDictValue(const std::map<K, V>& dictionary) {
-        std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::uniform_int_distribution<size_t> pick(0, dictionary.size() - 1);
         auto it = dictionary.begin();
-        std::advance(it, static_cast<std::ptrdiff_t>(pick(rng)));
+        std::advance(it, engine::Random::Range(0, static_cast<int>(dictionary.size())));
         return it->second;
     }
 
@@ -52,7 +54,10 @@ public:
     static bool IsIOS() { return false; }
     static bool IsAndroid() { return true; }
     static bool IsWebGLPlatform() { return false; }
-    static bool IsEditor() { return false; }
+    static bool IsEditor();
+
+    // The length in seconds of the first clip of the animator's controller named clipName; 0 without one.
+    static float AnimationClipLength(const engine::Animator* animator, const std::string& clipName);
 
 private:
     template <class T>

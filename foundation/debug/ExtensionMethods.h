@@ -2,8 +2,11 @@
 // Random picks from lists and arrays with the engine's shared generator, and shuffles and floats from a
 // caller-owned seeded generator.
 
+#include <array>
+#include <cassert>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -31,11 +34,34 @@ public:
     static int GetRandomIndex(const std::vector<T>& array) {
         return engine::Random::Range(0, static_cast<int>(array.size()));
     }
+
+    // A random item of an array; with returnNullOnEmpty an empty array gives the type's empty value.
+    // An empty array without the flag is a caller's mistake.
+    template <class T>
+    static T GetRandomValue(const std::vector<T>& array, bool returnNullOnEmpty) {
+        if (array.empty()) {
+            assert(returnNullOnEmpty && "GetRandomValue of an empty array");
+            return T{};
+        }
+        return array[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(array.size())))];
+    }
+    template <class T, size_t N>
+    static T GetRandomValue(const std::array<T, N>& array, bool returnNullOnEmpty) {
+        return GetRandomValue(std::vector<T>(array.begin(), array.end()), returnNullOnEmpty);
+    }
+    // The same on any sequence (a set, a map's values, a view), copied to an array first.
+    template <std::ranges::input_range Sequence>
+    static std::ranges::range_value_t<Sequence> GetRandomValue(const Sequence& sequence, bool returnNullOnEmpty) {
+        using T = std::ranges::range_value_t<Sequence>;
+        return GetRandomValue(std::vector<T>(std::ranges::begin(sequence), std::ranges::end(sequence)), returnNullOnEmpty);
+    }
 };
 
-// A generator the caller owns and seeds, with the draw the game's special pieces rely on.
+// A generator the caller owns and seeds, with the draw the game's special pieces rely on. Made without a
+// seed it takes one from the engine's seeded generator, so a seeded run repeats its draws too.
 class WRandom {
 public:
+    WRandom() : rng_(engine::Random::NextSeed()) {}
     explicit WRandom(uint32_t seed) : rng_(seed) {}
     // 0 <= k < n.
     int Next(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }

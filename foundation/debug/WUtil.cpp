@@ -2,8 +2,43 @@
 
 #include <algorithm>
 
+#include "engine/core/Hash.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PhoneBridge.h"
 #include "engine/render/Screen.h"
+#include "foundation/debug/CustomDebug.h"
 #include "foundation/localization/LocalizationManager.h"
+
+bool WUtil::IsEditor() { return engine::Settings::GetBool("app.editor", false); }
+
+void WUtil::CopyToClipboard(const std::string& content) { engine::Application::SetClipboardText(content); }
+
+bool WUtil::CheckInternetConnectivity() {
+    const bool reachable = IsEditor() || IsFBPlatform() || engine::Application::InternetReachable();
+    Tansy::CustomDebug::Log(std::string("FBBug: CheckInternetConnectivity: ") + (reachable ? "true" : "false"));
+    return reachable;
+}
+
+void WUtil::SetFramRate() {
+    FrameRateUIRun();
+    engine::Screen::sleepTimeout = 90;
+}
+
+void WUtil::CallFrameRatePlugin(const char* method) {
+    const std::string plugin = engine::Settings::GetString("platform.frameRatePluginClass", "com.tansy.plugin.FrameRate");
+    (void)engine::PhoneBridge::Current().CallStatic(plugin, method);
+}
+void WUtil::FrameRateUIRun() { CallFrameRatePlugin("RunTaks"); }
+void WUtil::FrameRateUIPause() { CallFrameRatePlugin("PauseTaks"); }
+void WUtil::FrameRateUIResume() { CallFrameRatePlugin("ResumeTaks"); }
+
+std::string WUtil::GetDeviceID() {
+    const std::string telephony = engine::PhoneBridge::Current().TelephonyDeviceId();
+    return telephony.empty() ? engine::Application::DeviceUniqueIdentifier() : GetMd5Hash(telephony);
+}
+
+std::string WUtil::GetMd5Hash(const std::string& input) { return input.empty() ? std::string() : engine::Hash::Md5Hex(input); }
 
 float WUtil::AspectRatioOf(int width, int height) {
     int longSide = std::max(width, height), shortSide = std::min(width, height);

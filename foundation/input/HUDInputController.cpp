@@ -6,8 +6,6 @@
 
 namespace Tansy {
 
-ENGINE_REGISTER_COMPONENT(HUDInputController, "HUDInputController");
-
 namespace {
 std::vector<engine::Ref<engine::GraphicRaycaster>> RaycastersUnder(engine::GameObject* root) {
     std::vector<engine::Ref<engine::GraphicRaycaster>> list;

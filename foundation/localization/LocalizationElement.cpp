@@ -5,8 +5,6 @@
 
 namespace Tansy::Localization {
 
-ENGINE_REGISTER_COMPONENT(LocalizationElement, "LocalizationElement");
-
 void LocalizationElement::Awake() { textContent = GetComponent<engine::Text>(); }
 
 void LocalizationElement::Start() { HandleTranslation(); }

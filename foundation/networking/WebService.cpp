@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
@@ -34,6 +35,15 @@ std::string WebService::Address() {
     return engine::Settings::GetString("webService.baseUrl", "http://127.0.0.1:9/Database.svc");
 }
 
+size_t WebService::MaxReplyBytes() {
+    int limit = engine::Settings::GetInt("webService.maxReplyBytes", kDefaultMaxReplyBytes);
+    if (limit <= 0) {
+        engine::Log::Warning("webService.maxReplyBytes {} is not a size; using {}", limit, kDefaultMaxReplyBytes);
+        limit = kDefaultMaxReplyBytes;
+    }
+    return static_cast<size_t>(limit);
+}
+
 WebServicePlayer& WebService::GetWebServicePlayer() {
     if (!webServicePlayer) webServicePlayer = std::make_unique<WebServicePlayer>(*this);
     return *webServicePlayer;
@@ -53,6 +63,7 @@ engine::Routine WebService::SendRequest(HttpRequestType type, std::string method
     if (type == HttpRequestType::POST) request.body = body;
     // The transfer's own deadline is a backstop; the frame-counted wait below is what ends a request.
     request.timeoutSeconds = std::max(0.05, static_cast<double>(timeout));
+    request.maxBodyBytes = MaxReplyBytes();
     CustomDebug::LogRequest(request.url, body);
     auto transfer = engine::Http::Send(request);
 
@@ -69,6 +80,9 @@ engine::Routine WebService::SendRequest(HttpRequestType type, std::string method
     std::string content;
     if (!transfer->Succeeded()) {
         content = transfer->Error().empty() ? std::string("request failed") : transfer->Error();
+    } else if (transfer->Status() < 200 || transfer->Status() > 299) {
+        // A redirect, an error page or a proxy's answer is not the service speaking, whatever its body says.
+        content = "HTTP status " + std::to_string(transfer->Status());
     } else if (auto envelope = WebRequestData::Parse(transfer->Body())) {
         success = envelope->success;
         content = std::move(envelope->content);

@@ -25,10 +25,14 @@ public:
 
     // The service's base address (setting "webService.baseUrl").
     static std::string Address();
+    // The largest reply body taken (setting "webService.maxReplyBytes"); a longer reply is a failure.
+    static constexpr int kDefaultMaxReplyBytes = 1 << 20;
+    static size_t MaxReplyBytes();
 
     // Sends to Address() + method and returns at once; the callback (may be empty) gets the result on a
-    // later frame: (false, the transport's error text) on a transport error, refusal or time-out,
-    // (false, "") for a body that is not the envelope, else the envelope's (success, content).
+    // later frame: (false, the transport's error text) on a transport error, refusal, time-out or a reply
+    // over MaxReplyBytes, (false, "HTTP status N") for a status outside 2xx, (false, "") for a body that
+    // is not the envelope, else the envelope's (success, content).
     void Request(HttpRequestType type, const std::string& method, const std::string& body,
                  RequestDone onRequestDone, float timeout);
 

@@ -21,12 +21,24 @@ PlayerStatsData& Player() { return PlayerStatsData::Instance(); }
 
 }  // namespace
 
+bool WebServicePlayer::IsPlayerId(std::string_view id) {
+    if (id.empty() || id.size() > kMaxPlayerIdLength) return false;
+    for (char c : id) {
+        bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!safe) return false;
+    }
+    return true;
+}
+
 void WebServicePlayer::CreateNewPlayer(std::function<void(bool)> onResponseRecieved) {
     service_.Request(WebService::HttpRequestType::GET, std::string(address) + "/CreateNewPlayer", "",
                      [cb = std::move(onResponseRecieved)](bool success, const std::string& content) {
-                         // An empty id would leave the player without an account while claiming one.
-                         if (success && content.empty()) {
-                             engine::Log::Error("CreateNewPlayer: the service gave no player id");
+                         // An empty or odd id would leave the player without a usable account while
+                         // claiming one; the id itself stays out of the log.
+                         if (success && !IsPlayerId(content)) {
+                             engine::Log::Error("CreateNewPlayer: the service's reply ({} bytes) is not a player id "
+                                                "of at most {} letters, digits, '-' and '_'",
+                                                content.size(), kMaxPlayerIdLength);
                              success = false;
                          }
                          if (success) {

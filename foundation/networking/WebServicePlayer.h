@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Tansy::Networking {
 
@@ -15,8 +16,14 @@ public:
 
     explicit WebServicePlayer(WebService& service) : service_(service) {}
 
+    // A player id the server hands out is stored, logged masked and sent back in every body, so only a
+    // short id of letters, digits, '-' and '_' is taken; anything else is a failed request.
+    static constexpr size_t kMaxPlayerIdLength = 64;
+    static bool IsPlayerId(std::string_view id);
+
     // On success the content is the new player id: it is stored in the player record and every record is
-    // saved with its online copy; then the callback gets the success flag.
+    // saved with its online copy; then the callback gets the success flag. A content that is not a player
+    // id (IsPlayerId) counts as a failure.
     void CreateNewPlayer(std::function<void(bool)> onResponseRecieved);
     void UpdateFBID();
     void FetchOnlineProgress(std::function<void(bool, const std::string&)> onResponseRecieved);

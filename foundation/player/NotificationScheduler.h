@@ -1,6 +1,7 @@
 #pragma once
-// What the player record needs of the local-notification service: the notification subsystem installs
-// its manager here. With none installed, reminders are neither cancelled nor scheduled.
+// What the foundation needs of the local-notification service (the player record's lives reminder, the
+// notification queue's posting): the notification subsystem installs its manager here. With none
+// installed, reminders are neither cancelled, scheduled nor posted.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ public:
     virtual void CancelNotification(NotificationSave::NotifType notifType) = 0;
     virtual void ScheduleNotification(NotificationSave::NotifType notifType, const std::string& text,
                                       const DateTimeOffset& fireTime, std::optional<TimeSpan> repeatInterval) = 0;
+    // Hands one queued entry to the operating system; a backend without one does nothing.
+    virtual void SendNotification(const NotificationSave::NotificationData& /*data*/) {}
 
     static NotificationScheduler* Current() { return current_; }
     static void SetCurrent(NotificationScheduler* scheduler) { current_ = scheduler; }

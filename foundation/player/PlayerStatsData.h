@@ -8,6 +8,7 @@
 
 #include "foundation/player/Booster.h"
 #include "foundation/player/FBProfile.h"
+#include "foundation/player/PurchaseGrant.h"
 #include "foundation/player/SSafeInt.h"
 #include "foundation/save/SaveData.h"
 #include "foundation/time/TimeSpan.h"
@@ -41,6 +42,8 @@ public:
     UnixDateTime last5LivesTime;  // start of the running refill period
     UnixDateTime dateOfLastVisit = UnixDateTime::MinValue();
     SSafeInt dayInRow = 0;
+    // Store transactions whose grant has begun, by transaction id; kept off the online copy.
+    std::map<std::string, PurchaseGrant> purchaseGrants;
 
     template <class V>
     void Fields(V& v) {
@@ -57,6 +60,7 @@ public:
         v("last5LivesTime", last5LivesTime, OnlineCopy);
         v("dateOfLastVisit", dateOfLastVisit, OnlineCopy);
         v("dayInRow", dayInRow, OnlineCopy);
+        v("purchaseGrants", purchaseGrants);
     }
 
     std::string GetUUID() const { return UUID; }

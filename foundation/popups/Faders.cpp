@@ -5,8 +5,6 @@
 
 namespace Tansy::Popups {
 
-ENGINE_REGISTER_COMPONENT(ClosingFader, "ClosingFader");
-
 void ClosingFader::Awake() {
     parentPopup = GetComponentInParent<Popup>();
     if (!faderButton) faderButton = GetComponent<engine::Button>();
@@ -25,8 +23,6 @@ void ClosingFader::OnTap() {
 }  // namespace Tansy::Popups
 
 namespace Tansy {
-
-ENGINE_REGISTER_COMPONENT(NextActionFader, "NextActionFader");
 
 void NextActionFader::Awake() {
     parentPopup = GetComponentInParent<Popups::Popup>();

@@ -7,8 +7,6 @@
 
 namespace Tansy::Popups {
 
-ENGINE_REGISTER_COMPONENT(Popup, "Popup");
-
 namespace {
 void LogPopupEvent(const char* eventName, PopupType type) {
     if (auto* analytics = Analytics::AnalyticsController::Instance())

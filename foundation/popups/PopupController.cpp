@@ -8,8 +8,6 @@
 
 namespace Tansy::Popups {
 
-ENGINE_REGISTER_COMPONENT(PopupController, "PopupController");
-
 void PopupController::Start() {
     if (!IsInstance()) return;  // a later copy, going away
     sceneLoaded_ = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene&) { SetupCamera(); });
@@ -67,8 +65,9 @@ void PopupController::AddFader(Popup& popup) {
     popup.faderSpawned_ = true;
 }
 
-void PopupController::ShowPopupLater(PopupType type, const PopupParams& param, std::function<void()> onCloseCallback) {
-    pendingPopups.push_back({type, param, std::move(onCloseCallback)});
+void PopupController::ShowPopupLater(PopupType type, const PopupParams& param, std::function<void()> onCloseCallback,
+                                     std::function<void()> onDropped) {
+    pendingPopups.push_back({type, param, std::move(onCloseCallback), std::move(onDropped)});
     if (!IsAnyPopupShowing()) ShowPendingPopup();
 }
 
@@ -110,11 +109,15 @@ void PopupController::HandlePopupClose(engine::Ref<Popup> popup, const std::func
 
 void PopupController::ForceCloseAllPopups() {
     // The queue goes first, so that a close finishing at once cannot open a queued popup on the way out.
+    auto dropped = std::move(pendingPopups);
     pendingPopups.clear();
     auto closing = activePopups;
     activePopups.clear();
     for (auto& popup : closing)
         if (popup) popup->Close();
+    // Whoever waits for a dropped entry's close would otherwise wait for the rest of the run.
+    for (auto& entry : dropped)
+        if (entry.onDropped) entry.onDropped();
 }
 
 Popup* PopupController::GetPopup(PopupType type) const {

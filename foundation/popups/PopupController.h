@@ -20,6 +20,8 @@ struct QueuedPopup {
     PopupType type = PopupType::PopupTaskTablet;
     PopupParams param;
     std::function<void()> onCloseCallback;
+    // Called when the entry is thrown away unshown (all popups force-closed at a scene change).
+    std::function<void()> onDropped;
 };
 
 class PopupController : public Pellwick::Patterns::Singleton::MonoBehaviourSingletonPersistent<PopupController> {
@@ -60,7 +62,9 @@ public:
     // Opens now, on top of any others. Returns the popup, or nullptr when its template is missing.
     Popup* ShowPopupOver(PopupType type, const PopupParams& param = {}, std::function<void()> onCloseCallback = {},
                          std::function<void()> onShowCallback = {}, bool instant = false);
-    void ShowPopupLater(PopupType type, const PopupParams& param = {}, std::function<void()> onCloseCallback = {});
+    // onDropped runs instead of onCloseCallback when the entry is thrown away before it could show.
+    void ShowPopupLater(PopupType type, const PopupParams& param = {}, std::function<void()> onCloseCallback = {},
+                        std::function<void()> onDropped = {});
     void ClosePopup(Popup* popup);
     void ClosePopupInstant(Popup* popup);
     void ForceCloseAllPopups();

@@ -1,7 +1,5 @@
 #include "foundation/popups/SettingsPopups.h"
 
-#include "chain/WMain.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -10,47 +8,15 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/debug/CustomDebug.h"
 #include "foundation/debug/CustomUtil.h"
+#include "foundation/debug/WUtil.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
+#include "foundation/scenes/LevelPause.h"
 #include "foundation/scenes/ServiceLinks.h"
 
 namespace Tansy::Popups {
-
-ENGINE_REGISTER_COMPONENT(PopupSettings, "PopupSettings");
-ENGINE_REGISTER_COMPONENT(PopupProfileName, "PopupProfileName");
-ENGINE_REGISTER_COMPONENT(PopupLanguageSettings, "PopupLanguageSettings");
-ENGINE_REGISTER_COMPONENT(PopupHelpAndSupport, "PopupHelpAndSupport");
-ENGINE_REGISTER_COMPONENT(PopupInformation, "PopupInformation");
-ENGINE_REGISTER_COMPONENT(PopupRateUs, "PopupRateUs");
-ENGINE_REGISTER_COMPONENT(PopupComingSoon, "PopupComingSoon");
-
-ENGINE_UI_METHOD(Popup, "Close", &Popup::Close);
-ENGINE_UI_METHOD(PopupSettings, "ResumeGame", &PopupSettings::ResumeGame);
-ENGINE_UI_METHOD(PopupSettings, "QuitGame", &PopupSettings::QuitGame);
-ENGINE_UI_METHOD(PopupSettings, "CopyUserID", &PopupSettings::CopyUserID);
-ENGINE_UI_METHOD(PopupSettings, "ShowPlayerProfile", &PopupSettings::ShowPlayerProfile);
-ENGINE_UI_METHOD(PopupSettings, "HelpAndSupport", &PopupSettings::HelpAndSupport);
-ENGINE_UI_METHOD(PopupSettings, "RateUs", &PopupSettings::RateUs);
-ENGINE_UI_METHOD(PopupSettings, "ShowInformation", &PopupSettings::ShowInformation);
-ENGINE_UI_METHOD(PopupSettings, "ShowLanguageSettings", &PopupSettings::ShowLanguageSettings);
-ENGINE_UI_METHOD(PopupSettings, "ToggleSFX", &PopupSettings::ToggleSFX);
-ENGINE_UI_METHOD(PopupSettings, "ToggleMusic", &PopupSettings::ToggleMusic);
-ENGINE_UI_METHOD(PopupSettings, "ConnectFacebook", &PopupSettings::ConnectFacebook);
-ENGINE_UI_METHOD(PopupSettings, "ToggleNotifications", &PopupSettings::ToggleNotifications);
-ENGINE_UI_METHOD(PopupSettings, "CommunityFacebook", &PopupSettings::CommunityFacebook);
-ENGINE_UI_METHOD(PopupSettings, "CommunityInstagram", &PopupSettings::CommunityInstagram);
-ENGINE_UI_METHOD(PopupSettings, "CommunityTwitter", &PopupSettings::CommunityTwitter);
-ENGINE_UI_METHOD(PopupSettings, "CommunityYoutube", &PopupSettings::CommunityYoutube);
-ENGINE_UI_METHOD(PopupSettings, "MoreGamesFirst", &PopupSettings::MoreGamesFirst);
-ENGINE_UI_METHOD(PopupSettings, "MoreGamesSecond", &PopupSettings::MoreGamesSecond);
-ENGINE_UI_METHOD(PopupProfileName, "ConfirmName", &PopupProfileName::ConfirmName);
-ENGINE_UI_METHOD(PopupLanguageSettings, "OnToggleChanged", &PopupLanguageSettings::OnToggleChanged);
-ENGINE_UI_METHOD(PopupHelpAndSupport, "Submit", &PopupHelpAndSupport::Submit);
-ENGINE_UI_METHOD(PopupInformation, "ShowPrivacyPolicy", &PopupInformation::ShowPrivacyPolicy);
-ENGINE_UI_METHOD(PopupInformation, "ShowToS", &PopupInformation::ShowToS);
-ENGINE_UI_METHOD(PopupRateUs, "OnRateClicked", &PopupRateUs::OnRateClicked);
 
 namespace {
 Audio::AudioManager* Audio() { return Audio::AudioManager::Instance(); }
@@ -74,7 +40,7 @@ size_t CharacterCount(const std::string& text) {
 
 void PopupSettings::OnInitialized(const PopupParams& param) {
     Popup::OnInitialized(param);
-    WMain::isGamePaused = true;
+    LevelPause::isGamePaused = true;
     SetFacebookButtonCorectText();
     if (auto* audio = Audio()) {
         if (sfxToggle) sfxToggle->SetIsOnWithoutNotify(audio->SFXMuted());
@@ -90,7 +56,7 @@ void PopupSettings::SetFacebookButtonCorectText() {
 }
 
 void PopupSettings::ResumeGame() {
-    WMain::isGamePaused = false;
+    LevelPause::isGamePaused = false;
     Close();
 }
 
@@ -111,7 +77,7 @@ void PopupSettings::ActionAfterClose() {
 }
 
 void PopupSettings::CopyUserID() {
-    if (userIDField) engine::Application::SetClipboardText(userIDField->text);
+    if (userIDField) WUtil::CopyToClipboard(userIDField->text);
 }
 
 void PopupSettings::ShowPlayerProfile() { OpenOnTop(PopupType::PopupProfileName); }
@@ -244,4 +210,3 @@ void PopupRateUs::OnRateClicked() {
 
 }  // namespace Tansy::Popups
 
-ENGINE_REGISTER_COMPONENT(PopupHowToPlay, "PopupHowToPlay");

@@ -56,6 +56,24 @@ public:
         v("previousDailyMessage", previousDailyMessage);
         v("queuedNotifications", queuedNotifications);
     }
+
+    // Puts or replaces the entry of its type and saves.
+    void Add(NotifType type, const NotificationData& data);
+    // Removes the entry when there is one, and saves.
+    void Remove(NotifType type);
+    // The type's value while an entry is queued, else -1.
+    int GetId(NotifType type) const;
+    // Going to the background: drops past entries, renews the daily and weekday reminders, posts every
+    // entry through the installed notification service and saves.
+    void EnqueueNotifs();
+
+    // The weekday reminders' first day from tomorrow on: Monday for InactivityReminderMonday and so on.
+    static UnixDateTime WeekdayReminderTime(NotifType type, UnixDateTime now);
+
+private:
+    void RemoveExpiredNotifs();
+    void ScheduleDailyNotifs();
+    void SendScheduledNotifs();
 };
 
 ENGINE_ENUM_NAMES(NotificationSave::NotifType, None, DailyRewardEarly, DailyRewardLate, LivesFull, RecipeCompleted,

@@ -19,6 +19,10 @@ public:
     void Fields(V& v) {
         v("queuedActions", queuedActions);
     }
+
+    // An entry that cannot be read (a kind this build does not know, broken fields) is logged and left
+    // out, so one bad item does not cost the player every other queued popup, tutorial and task.
+    bool ReadJson(const engine::Json& in, engine::ReadContext& ctx, unsigned requireFlags = 0) override;
 };
 
 }  // namespace Tansy::QueuerSystem

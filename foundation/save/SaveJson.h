@@ -148,6 +148,37 @@ bool Mismatch(const Json& in, ReadContext& ctx, const char* expected);
 const Json* ListItems(const Json& in);
 }  // namespace detail
 
+// The deepest nesting a save text may have: the reader refuses deeper documents, so a deeper text could
+// never be read back.
+inline constexpr int kMaxSaveTextDepth = engine::kMaxJsonDepth;
+
+// How deep the writers are in the value being written. Past kMaxSaveTextDepth they write null instead of
+// descending and note the cut, so no record, however it was built in memory, makes a text the reader
+// would refuse or runs the stack out on the way. Main thread only, like the store.
+class SaveWriteDepth {
+public:
+    // Clears the note before a record is written.
+    static void Reset() { cut_ = false; }
+    // True when something of the last write was left out for its depth.
+    static bool WasCut() { return cut_; }
+
+    struct Scope {
+        Scope() { ++current_; }
+        ~Scope() { --current_; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        bool TooDeep() const {
+            if (current_ <= kMaxSaveTextDepth) return false;
+            cut_ = true;
+            return true;
+        }
+    };
+
+private:
+    static inline int current_ = 0;
+    static inline bool cut_ = false;
+};
+
 template <class T>
 void WriteValue(Json& out, const T& value, SaveForm form);
 template <class T>
@@ -196,6 +227,11 @@ private:
 template <class T>
 void WriteValue(Json& out, const T& value, SaveForm form) {
     using namespace detail;
+    SaveWriteDepth::Scope depth;
+    if (depth.TooDeep()) {
+        out = nullptr;
+        return;
+    }
     const bool typed = form == SaveForm::Local;
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         out = value;

@@ -24,6 +24,19 @@ bool Contains(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
 
+std::vector<std::string> SplitKeys(const std::string& text) {
+    std::vector<std::string> keys;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(SaveSystem::KeySeparator, start);
+        if (end == std::string::npos) end = text.size();
+        std::string key = text.substr(start, end - start);
+        start = end + 1;
+        if (!key.empty() && !Contains(keys, key)) keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
 std::string JoinKeys(const std::vector<std::string>& keys) {
     std::string out;
     for (auto& k : keys) {
@@ -81,33 +94,55 @@ void SaveSystem::Init() {
     _keys.clear();
     _keysDirty.clear();
     _unreadableKeys.clear();
+    _keysListStale = false;
 
-    std::string keysText = PlayerPrefs::GetString(KeysKey, "");
-    size_t start = 0;
-    while (start <= keysText.size() && !keysText.empty()) {
-        size_t end = keysText.find(KeySeparator, start);
-        if (end == std::string::npos) end = keysText.size();
-        std::string key = keysText.substr(start, end - start);
-        start = end + 1;
-        if (key.empty() || Contains(_keys, key)) continue;
+    auto listed = PlayerPrefs::GetRaw(KeysKey);
+    const bool odd = listed && !listed->isString;
+    if (odd) {
+        engine::Log::Warning("\"{}\" is not stored as a text; its {} bytes are read as the list of save records, "
+                             "keeping the keys that have a value",
+                             KeysKey, listed->bytes.size());
+        _keysListStale = true;
+    }
+    for (auto& key : SplitKeys(listed ? listed->bytes : std::string())) {
+        if (odd && !PlayerPrefs::HasKey(key)) continue;
         // Every listed key stays listed, read or not, so no later save drops it from "SaveKeys".
         _keys.push_back(key);
-        if (!PlayerPrefs::HasKey(key)) {
-            engine::Log::Warning("Save record \"{}\" is listed in {} but has no text; it starts from its defaults",
-                                 key, KeysKey);
-            continue;
-        }
-        std::string error;
-        auto record = ReadRecord(key, PlayerPrefs::GetString(key, ""), error);
-        if (!record) {
-            engine::Log::Error("FAILED TO LOAD SAVE {}: {}", key, error);
-            _unreadableKeys.insert(key);
-            continue;
-        }
-        _saveData.push_back(std::move(record));
+        LoadRecord(key);
+    }
+    // The record keys form a closed set, so a record the list does not name (a first save cut short, a
+    // list that was lost or damaged) is still found and still the player's.
+    for (auto& type : TypeTable()) {
+        if (Contains(_keys, type.key) || !PlayerPrefs::HasKey(type.key)) continue;
+        engine::Log::Warning("Save record \"{}\" is not listed in \"{}\"; it is read and listed again", type.key,
+                             KeysKey);
+        _keys.push_back(type.key);
+        _keysListStale = true;
+        LoadRecord(type.key);
     }
     _saveInited = true;
     ++_generation;
+}
+
+void SaveSystem::LoadRecord(const std::string& key) {
+    auto raw = PlayerPrefs::GetRaw(key);
+    if (!raw) {
+        engine::Log::Warning("Save record \"{}\" is listed in {} but has no text; it starts from its defaults", key,
+                             KeysKey);
+        return;
+    }
+    if (!raw->isString) {
+        engine::Log::Warning("Save record \"{}\" is not stored as a text; its {} bytes are read as its text", key,
+                             raw->bytes.size());
+    }
+    std::string error;
+    auto record = ReadRecord(key, raw->bytes, error);
+    if (!record) {
+        engine::Log::Error("FAILED TO LOAD SAVE {}: {}", key, error);
+        _unreadableKeys.insert(key);
+        return;
+    }
+    _saveData.push_back(std::move(record));
 }
 
 std::shared_ptr<SaveDataBase> SaveSystem::ReadRecord(const std::string& key, const std::string& text,
@@ -154,25 +189,61 @@ void SaveSystem::AddDataToRAM(std::shared_ptr<SaveDataBase> ret) {
     if (!Contains(_keysDirty, key)) _keysDirty.push_back(key);
 }
 
-void SaveSystem::SaveLocal(SaveDataBase& data) {
+bool SaveSystem::SaveLocal(SaveDataBase& data) {
     const std::string& key = data.RecordType().key;
-    if (_unreadableKeys.erase(key)) {
-        // Keep what could not be read, so a player's progress can still be recovered by hand.
-        std::string old = PlayerPrefs::GetString(key, "");
-        std::string aside = key + UnreadableSuffix;
-        for (int n = 2; PlayerPrefs::HasKey(aside); ++n) aside = key + UnreadableSuffix + std::to_string(n);
-        PlayerPrefs::SetString(aside, old);
-        engine::Log::Warning("The unreadable text of save record {} is kept under \"{}\"", key, aside);
+    SaveWriteDepth::Reset();
+    Json json = data.ToLocalJson();
+    if (SaveWriteDepth::WasCut() || engine::JsonNestingDepth(json) > kMaxSaveTextDepth) {
+        engine::Log::Error("Save record {} not written: its text would nest deeper than the {} levels a start can "
+                           "read back; the stored text is kept",
+                           key, kMaxSaveTextDepth);
+        return false;
     }
-    PlayerPrefs::SetString(key, data.ToLocalJson().dump(2));
-    auto dirty = std::find(_keysDirty.begin(), _keysDirty.end(), key);
-    if (dirty != _keysDirty.end()) {
-        _keysDirty.erase(dirty);
-        if (!Contains(_keys, key)) {
-            _keys.push_back(key);
-            PlayerPrefs::SetString(KeysKey, JoinKeys(_keys));
+    const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
+    const bool firstSave = !Contains(_keys, key);
+    const bool writeList = firstSave || _keysListStale;
+    std::vector<std::string> keys = _keys;
+    if (firstSave) keys.push_back(key);
+    const bool setAside = _unreadableKeys.count(key) != 0;
+    std::string aside;
+    size_t asideBytes = 0;
+
+    // The text, its copy aside and the list that names it land together or not at all, so no kill leaves
+    // a record the next start cannot find or a text replaced before its copy was made.
+    bool committed = PlayerPrefs::Batch([&] {
+        if (setAside) {
+            if (auto old = PlayerPrefs::GetRaw(key)) {
+                aside = key + UnreadableSuffix;
+                for (int n = 2; PlayerPrefs::HasKey(aside); ++n) aside = key + UnreadableSuffix + std::to_string(n);
+                PlayerPrefs::SetString(aside, old->bytes);
+                auto copy = PlayerPrefs::GetRaw(aside);
+                if (!copy || copy->bytes != old->bytes) {
+                    engine::Log::Error("The unreadable text of save record {} could not be copied to \"{}\"", key, aside);
+                    return false;
+                }
+                asideBytes = old->bytes.size();
+            }
         }
+        PlayerPrefs::SetString(key, text);
+        if (writeList) PlayerPrefs::SetString(KeysKey, JoinKeys(keys));
+        return true;
+    });
+    if (!committed) {
+        engine::Log::Error("Save record {} not written; the stored text is kept", key);
+        return false;
     }
+    if (setAside) {
+        _unreadableKeys.erase(key);
+        // Kept for recovery by hand; said only once the copy is known to hold every byte.
+        if (!aside.empty())
+            engine::Log::Warning("The unreadable text of save record {} ({} bytes) is kept under \"{}\"", key,
+                                 asideBytes, aside);
+    }
+    if (firstSave) _keys.push_back(key);
+    if (writeList) _keysListStale = false;
+    if (auto dirty = std::find(_keysDirty.begin(), _keysDirty.end(), key); dirty != _keysDirty.end())
+        _keysDirty.erase(dirty);
+    return true;
 }
 
 void SaveSystem::Save(SaveDataBase& data, bool saveOnline) {
@@ -211,12 +282,21 @@ std::string SaveSystem::GetSaveRequestJSON(const std::vector<SaveDataBase*>& dat
     }
     Json listOfSaves = Json::object();
     for (auto& name : names) {
-        if (auto* live = FindLive(name)) listOfSaves[name] = live->ToOnlineCopy().dump();
+        auto* live = FindLive(name);
+        if (!live) continue;
+        SaveWriteDepth::Reset();
+        Json copy = live->ToOnlineCopy();
+        if (SaveWriteDepth::WasCut() || engine::JsonNestingDepth(copy) > kMaxSaveTextDepth) {
+            engine::Log::Error("Online copy of {} not sent: it would nest deeper than the {} levels a reader accepts",
+                               name, kMaxSaveTextDepth);
+            continue;
+        }
+        listOfSaves[name] = copy.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     Json body = Json::object();
     body["UUID"] = uuid;
-    body["listOfSaves"] = listOfSaves.dump();
-    return body.dump();
+    body["listOfSaves"] = listOfSaves.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return body.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string SaveSystem::GetLoadRequestJSON(const std::string& UUID) {
@@ -325,6 +405,7 @@ void SaveSystem::Reset() {
     _keysDirty.clear();
     _savesWithOnlineData.clear();
     _unreadableKeys.clear();
+    _keysListStale = false;
     ++_generation;
 }
 

@@ -4,7 +4,9 @@
 //
 // Records are read one by one at Init: a record whose text cannot be read is logged and starts from its
 // defaults while the others load, and its key and old text stay in the preferences store (the text is
-// copied aside before the first save of that record overwrites it).
+// copied aside before the first save of that record overwrites it). The record keys are a closed set:
+// a known record that "SaveKeys" does not name is read too. A record's text and the list that names it
+// are written in one transaction.
 
 #include <memory>
 #include <set>
@@ -74,7 +76,9 @@ public:
 
 private:
     static void AddDataToRAM(std::shared_ptr<SaveDataBase> ret);
-    static void SaveLocal(SaveDataBase& data);
+    // False when nothing was written (logged): a text too deeply nested, or a store that refused it.
+    static bool SaveLocal(SaveDataBase& data);
+    static void LoadRecord(const std::string& key);
     static void SaveOnline(const std::vector<SaveDataBase*>& data);
     static std::shared_ptr<SaveDataBase> ReadRecord(const std::string& key, const std::string& text,
                                                     std::string& error);
@@ -87,6 +91,8 @@ private:
     static inline std::vector<std::string> _keysDirty;
     static inline std::set<std::string> _savesWithOnlineData;
     static inline std::set<std::string> _unreadableKeys;
+    // "SaveKeys" does not name every record of _keys (or is not a text); the next save rewrites it.
+    static inline bool _keysListStale = false;
     static inline unsigned long long _generation = 1;
 };
 

@@ -10,10 +10,6 @@
 
 namespace Tansy::Popups {
 
-ENGINE_REGISTER_COMPONENT(PopupSync, "PopupSync");
-ENGINE_UI_METHOD(PopupSync, "ChooseToLoadFromServer", &PopupSync::ChooseToLoadFromServer);
-ENGINE_UI_METHOD(PopupSync, "ChooseToKeepLocal", &PopupSync::ChooseToKeepLocal);
-
 namespace {
 using Pellwick::Save::SaveSystem;
 

@@ -55,8 +55,6 @@ struct ChangeGuard {
 
 }  // namespace
 
-ENGINE_REGISTER_COMPONENT(SceneController, "SceneController");
-
 void SceneController::SetServices(ISceneChangeServices* services) { services_ = services; }
 ISceneChangeServices& SceneController::Services() { return services_ ? *services_ : DefaultServices(); }
 

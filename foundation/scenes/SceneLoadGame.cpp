@@ -17,11 +17,6 @@
 
 namespace Tansy::Scenes {
 
-ENGINE_REGISTER_COMPONENT(SceneLoadGame, "SceneLoadGame");
-ENGINE_UI_METHOD(SceneLoadGame, "LoadMap", &SceneLoadGame::LoadMap);
-ENGINE_UI_METHOD(SceneLoadGame, "ConnectToFacebook", &SceneLoadGame::ConnectToFacebook);
-ENGINE_UI_METHOD(SceneLoadGame, "LogoutFromFacebook", &SceneLoadGame::LogoutFromFacebook);
-
 namespace {
 
 using Pellwick::Save::SaveSystem;
@@ -199,7 +194,10 @@ void SceneLoadGame::OnFBLogin() {
             if (uuid && uuid->is_string() && saves && saves->is_object() && saves->contains("PlayerStatsData") &&
                 (*saves)["PlayerStatsData"].is_string())
                 record = ReadPlayerRecord((*saves)["PlayerStatsData"].get<std::string>(), "CheckIfIDExists reply");
-            if (record) {
+            if (record && !Networking::WebServicePlayer::IsPlayerId(uuid->get<std::string>())) {
+                // The popup's server choice would make this the local player's id.
+                engine::Log::Error("SceneLoadGame: the social id's owner is not a player id; no sync is offered");
+            } else if (record) {
                 if (auto* popups = Popups::PopupController::Instance())
                     popups->ShowPopupLater(Popups::PopupType::PopupSync, {record, uuid->get<std::string>()});
             } else {

@@ -4,8 +4,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizationManager.h"
 
-ENGINE_REGISTER_COMPONENT(ServiceButton, "ServiceButton");
-
 void ServiceButton::SetNewState(State newState) {
     if (newState == State::None) return;
     state = newState;

@@ -1,8 +1,9 @@
 #pragma once
-// The start-up's links to services of the shop and social-login subsystems. Each service registers
+// The links to services of the shop, ads and social-login subsystems. Each service registers
 // itself when it wakes; while one is missing the start-up goes on without it.
 
 #include <functional>
+#include <string>
 
 namespace Tansy::Services {
 
@@ -21,16 +22,28 @@ public:
     virtual void InitializeShop() = 0;
 };
 
+// Rewarded video ads. ShowRewardVideo's callback runs when the video closes; rewarded is true only when
+// the video was watched to its end (a video closed early pays nothing).
+class IRewardedVideo {
+public:
+    virtual ~IRewardedVideo() = default;
+    virtual bool IsRewardedVideoAvailable() const = 0;
+    virtual void ShowRewardVideo(std::function<void(bool rewarded)> onClosed, const std::string& place) = 0;
+};
+
 class ServiceLinks {
 public:
     static void SetSocialLogin(ISocialLogin* login) { socialLogin_ = login; }
     static ISocialLogin* SocialLogin() { return socialLogin_; }
     static void SetShop(IShopInitializer* shop) { shop_ = shop; }
     static IShopInitializer* Shop() { return shop_; }
+    static void SetRewardedVideo(IRewardedVideo* ads) { rewardedVideo_ = ads; }
+    static IRewardedVideo* RewardedVideo() { return rewardedVideo_; }
 
 private:
     static inline ISocialLogin* socialLogin_ = nullptr;
     static inline IShopInitializer* shop_ = nullptr;
+    static inline IRewardedVideo* rewardedVideo_ = nullptr;
 };
 
 }  // namespace Tansy::Services

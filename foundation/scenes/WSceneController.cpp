@@ -2,8 +2,6 @@
 
 #include "engine/render/Screen.h"
 
-ENGINE_REGISTER_COMPONENT(WSceneController, "WSceneController");
-
 WSceneController* WSceneController::Instance() {
     if (applicationIsQuitting_) return nullptr;
     std::lock_guard<std::mutex> guard(lock_);

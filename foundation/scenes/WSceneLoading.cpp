@@ -2,8 +2,6 @@
 
 #include "foundation/debug/CustomDebug.h"
 
-ENGINE_REGISTER_COMPONENT(WSceneLoading, "WSceneLoading");
-
 WSceneLoading* WSceneLoading::Instance() {
     if (!instance_) {
         auto* go = engine::GameObject::Create(kObjectName);

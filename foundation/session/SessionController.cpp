@@ -1,10 +1,7 @@
 #include "foundation/session/SessionController.h"
 
-#include "engine/core/Template.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/debug/CustomDebug.h"
-
-ENGINE_REGISTER_COMPONENT(Tansy::Session::SessionController, "SessionController");
 
 namespace Tansy::Session {
 

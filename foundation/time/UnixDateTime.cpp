@@ -164,11 +164,16 @@ std::string UnixDateTime::ToString(const std::string& format) const {
     return out;
 }
 
-UnixDateTime LocalMidnight(int year, int month, int day) {
+UnixDateTime LocalMidnight(int year, int month, int day) { return LocalTime(year, month, day, 0, 0, 0); }
+
+UnixDateTime LocalTime(int year, int month, int day, int hour, int minute, int second) {
     DateTimeOffset dt;
     dt.year = year;
     dt.month = month;
     dt.day = day;
+    dt.hour = hour;
+    dt.minute = minute;
+    dt.second = second;
     // The zone's offset at midnight can differ from the offset at noon (DST); settle it in two steps.
     int64_t guess = UnixDateTime::GetUnixFromUtc(dt);
     int off = LocalOffsetMinutes(guess);
@@ -176,6 +181,10 @@ UnixDateTime LocalMidnight(int year, int month, int day) {
     int off2 = LocalOffsetMinutes(ms);
     if (off2 != off) ms = guess - off2 * 60000LL;
     return UnixDateTime(ms);
+}
+
+int64_t CalendarDayNumber(int year, int month, int day) {
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
 UnixDateTime LocalMidnightOf(UnixDateTime instant) {

@@ -110,5 +110,11 @@ struct UnixDateTime {
 UnixDateTime LocalMidnightOf(UnixDateTime instant);
 // Local midnight of a given calendar date in the device's time zone.
 UnixDateTime LocalMidnight(int year, int month, int day);
+// A wall-clock time of a calendar date in the device's time zone, daylight saving included; a day past
+// its month's end carries into the next month (day + 1 is "tomorrow").
+UnixDateTime LocalTime(int year, int month, int day, int hour, int minute, int second = 0);
+// Days from 1970-01-01 to a calendar date, negative before it; counting dates rather than hours keeps a
+// day a day across daylight-saving changes.
+int64_t CalendarDayNumber(int year, int month, int day);
 
 }  // namespace Tansy

@@ -4,13 +4,6 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/ui/Canvas.h"
 
-ENGINE_REGISTER_COMPONENT(AnimationExecutioner, "AnimationExecutioner");
-ENGINE_REGISTER_COMPONENT(AnimationExecutionerList, "AnimationExecutionerList");
-ENGINE_REGISTER_COMPONENT(AnimationWithinAnimation, "AnimationWithinAnimation");
-ENGINE_REGISTER_COMPONENT(ButtonVisibility, "ButtonVisibility");
-ENGINE_UI_METHOD(ButtonVisibility, "Show", &ButtonVisibility::Show);
-ENGINE_UI_METHOD(ButtonVisibility, "Hide", &ButtonVisibility::Hide);
-
 void AnimationExecutioner::Awake() {
     engine::AnimationEvents::Register(this, "InvokeAt",
                                       [this](const engine::AnimationEvent& e) { InvokeAt(e.intParameter); });

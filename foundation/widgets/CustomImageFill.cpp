@@ -2,8 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 
-ENGINE_REGISTER_COMPONENT(CustomImageFill, "CustomImageFill");
-
 void CustomImageFill::SetFillAmmount(float value) {
     engine::Transform* parent = transform()->parent();
     if (!parent) return;

@@ -3,8 +3,6 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/render/ParticleSystem.h"
 
-ENGINE_REGISTER_COMPONENT(CustomParticlePlayer, "CustomParticlePlayer");
-
 void CustomParticlePlayer::Awake() {
     engine::AnimationEvents::Register(this, "EmiitAt",
                                       [this](const engine::AnimationEvent& e) { EmiitAt(e.intParameter); });

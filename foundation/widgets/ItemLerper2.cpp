@@ -2,9 +2,6 @@
 
 #include "engine/render/Camera.h"
 
-ENGINE_REGISTER_COMPONENT(ItemLerper2, "ItemLerper2");
-ENGINE_UI_METHOD(ItemLerper2, "ItemLerp", &ItemLerper2::ItemLerp);
-
 namespace {
 float ReMap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;

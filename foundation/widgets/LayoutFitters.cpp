@@ -7,11 +7,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizationManager.h"
 
-ENGINE_REGISTER_COMPONENT(WFreeTextResizer, "WFreeTextResizer");
-ENGINE_REGISTER_COMPONENT(SafeAreaRect, "SafeAreaRect");
-ENGINE_REGISTER_COMPONENT(NotchFix, "NotchFix");
-ENGINE_REGISTER_COMPONENT(AspectRatioScaler, "AspectRatioScaler");
-
 namespace {
 // Length in UTF-16 code units, as the widths were measured.
 size_t Utf16Length(const std::string& text) {

@@ -5,8 +5,6 @@
 
 namespace Tansy {
 
-ENGINE_REGISTER_COMPONENT(LoadingDots, "LoadingDots");
-
 void LoadingDots::OnEnable() { StartRoutine(Dots()); }
 
 engine::Routine LoadingDots::Dots() {

@@ -5,8 +5,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/widgets/CustomImageFill.h"
 
-ENGINE_REGISTER_COMPONENT(ProgressBar, "ProgressBar");
-
 void ProgressBar::Start() { SetProgress(0); }
 
 void ProgressBar::SetProgress(int value) {

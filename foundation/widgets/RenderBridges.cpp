@@ -5,11 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
-ENGINE_REGISTER_COMPONENT(SpriteSheetAnimator, "SpriteSheetAnimator");
-ENGINE_REGISTER_COMPONENT(UiImageSheetAnimator, "UiImageSheetAnimator");
-ENGINE_REGISTER_COMPONENT(MeshRendererSortingLayer, "MeshRendererSortingLayer");
-ENGINE_REGISTER_COMPONENT(MaterialAnimationDriver, "MaterialAnimationDriver");
-
 int SheetFrameIndex(float framePerTime, int frameCount) {
     if (frameCount <= 0) return -1;
     float k = framePerTime * static_cast<float>(frameCount - 1);

@@ -5,10 +5,6 @@
 
 namespace Tansy {
 
-ENGINE_REGISTER_COMPONENT(TabButton, "TabButton");
-ENGINE_REGISTER_COMPONENT(TabController, "TabController");
-ENGINE_UI_METHOD(TabController, "SwitchTab", &TabController::SwitchTab);
-
 void TabButton::Awake() { buttonImage = GetComponent<engine::Image>(); }
 
 void TabButton::SwitchState(bool active) {

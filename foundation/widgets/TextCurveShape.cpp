@@ -6,8 +6,6 @@
 
 namespace Tansy {
 
-ENGINE_REGISTER_COMPONENT(TextCurveShape, "TextCurveShape");
-
 engine::AnimationCurve TextCurveShape::DefaultCurve() {
     engine::AnimationCurve c;
     c.interpolation = engine::Interpolation::Smooth;
@@ -49,9 +47,9 @@ void TextCurveShape::Bend() {
         float y1 = VertexCurve.Evaluate(x1) * CurveScale;
         engine::Vector2 tangent{x1 * w + minX - m.x, y1 - y0};
         float length = std::sqrt(tangent.x * tangent.x + tangent.y * tangent.y);
-        float degrees = length > 0 ? std::acos(std::clamp(tangent.x / length, -1.f, 1.f)) * 57.29578f : 0.f;
+        float degrees = length > 0 ? std::acos(std::clamp(tangent.x / length, -1.f, 1.f)) * engine::Mathf::Rad2Deg : 0.f;
         if (tangent.y <= 0) degrees = 360 - degrees;
-        float r = degrees / 57.29578f;
+        float r = degrees * engine::Mathf::Deg2Rad;
         float c = std::cos(r), s = std::sin(r);
         for (auto& corner : q) {
             engine::Vector2 p{corner.x - m.x, corner.y - m.y};

@@ -1,19 +1,14 @@
 #include "foundation/widgets/Tooltip.h"
 
-#include "chain/WGameSettings.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/player/Booster.h"
 
 namespace Tansy::Misc {
-
-ENGINE_REGISTER_COMPONENT(TooltipObject, "TooltipObject");
-ENGINE_REGISTER_COMPONENT(Tooltip, "Tooltip");
-ENGINE_UI_METHOD(Tooltip, "ShowTooltip", &Tooltip::ShowTooltip);
-ENGINE_UI_METHOD(Tooltip, "ShowBoosterTooltip", &Tooltip::ShowBoosterTooltip);
 
 namespace {
 float ClipLength(engine::Animation* anim, const std::string& name) {
@@ -35,9 +30,9 @@ void Tooltip::ShowTooltip(const std::string& content) {
 
 void Tooltip::ShowBoosterTooltip(int boosterID) {
     if (createdTooltip) return;
-    auto booster = static_cast<WGameSettings::Booster>(boosterID);
-    auto it = WGameSettings::BoosterUnlockLevels.find(booster);
-    int level = it != WGameSettings::BoosterUnlockLevels.end() ? it->second : 0;
+    auto booster = static_cast<GameLogic::Booster>(boosterID);
+    auto it = GameLogic::BoosterUnlockLevels.find(booster);
+    int level = it != GameLogic::BoosterUnlockLevels.end() ? it->second : 0;
     ShowTooltip(fmt::format("Reach level {} to unlock!", level));
 }
 

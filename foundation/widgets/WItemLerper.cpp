@@ -4,9 +4,6 @@
 
 #include "engine/render/Camera.h"
 
-ENGINE_REGISTER_COMPONENT(WItemLerper, "WItemLerper");
-ENGINE_UI_METHOD(WItemLerper, "ItemLerp", &WItemLerper::ItemLerp);
-
 engine::Camera* ItemFlight::TaggedMainCamera() {
     engine::GameObject* go = engine::GameObject::FindWithTag("MainCamera");
     return go ? go->GetComponent<engine::Camera>() : nullptr;

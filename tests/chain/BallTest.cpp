@@ -1,4 +1,12 @@
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "ChainFixture.h"
+#include "chain/WBallSprite.h"
+#include "engine/core/Settings.h"
 
 using namespace chaintest;
 
@@ -138,6 +146,31 @@ TEST_F(BallOnPath, AreaHitsUnwrapAndNeverMarkWrappedOrIngredientBalls) {
     EXPECT_FALSE(wrapped->IsForDestroying);
     EXPECT_FALSE(chain->LastBall()->SetForDestroying());
     EXPECT_FALSE(chain->LastBall()->IsForDestroying);
+}
+
+}  // namespace
+
+namespace {
+
+// The ball art table is read once per run, so a fresh process (the death-test child, re-run from the
+// start) reads it: a member of the wrong type there is logged and its default used, nothing aborts.
+TEST(BallLooks, MembersOfTheWrongTypeKeepTheirDefaults) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string dir = (std::filesystem::temp_directory_path() / "tansy-looks-XXXXXX").string();
+            if (!mkdtemp(dir.data())) std::_Exit(2);
+            std::filesystem::create_directories(std::filesystem::path(dir) / "Sprites/Balls");
+            std::ofstream(std::filesystem::path(dir) / "Sprites/Balls/BallLooks.json")
+                << R"({"pixelsPerUnit": "big", "spinFrames": [2], "overlay": 7,
+                       "looks": {"1": {"sprite": {"path": "x"}, "spin": false}},
+                       "kinds": {"bomb": {"value": "2000", "mark": 3}}})";
+            engine::Paths::SetResourcesRoot(dir);
+            WBallSprite::LookTexture(1);
+            std::filesystem::remove_all(dir);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

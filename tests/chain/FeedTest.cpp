@@ -3,6 +3,7 @@
 #include "ChainFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Json.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace chaintest;
 
@@ -88,6 +89,16 @@ TEST_F(Feed, RunMatrixFromTheLevelsRunLengths) {
     level->randomesFactorForBallsInPath = {1, 1, 2, 4};
     main->SetRandomnessFactorMatrix();
     EXPECT_EQ(main->randMatrix, (std::vector<std::array<int, 2>>{{2, 2}, {1, 1}, {0, 1}, {1, 0}}));
+}
+
+TEST_F(Feed, RunMatrixStaysBoundedWhatEverTheRunLengths) {
+    // The level loader clamps a file's runs; a level built in code is guarded where the table is made.
+    level->randomesFactorForBallsInPath = {1, 2, 2147483647};
+    tansy::test::LogCapture log;
+    main->SetRandomnessFactorMatrix();
+    EXPECT_EQ(main->matrixLength, WLevel::maxColourRun);
+    EXPECT_EQ(main->randMatrix.size(), static_cast<size_t>(WLevel::maxColourRun));
+    EXPECT_TRUE(log.Contains("2147483647"));
 }
 
 // The run lengths of many random balls from a seeded path.

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "chain/WGameSettings.h"
+#include "shooter/BoosterManager.h"
 
 namespace {
 
-using Booster = BoosterManager::Booster;
+using Booster = Tansy::GameLogic::BoosterManager::Booster;
 
 TEST(GameSettings, EveryBoosterButChakraHasItsRows) {
     for (auto& [booster, name] : engine::EnumEntries<Booster>()) {

@@ -68,6 +68,37 @@ TEST_F(LevelFile, UnknownKeysAreSkippedAndBadValuesKeepTheirDefaults) {
     EXPECT_FALSE(log.Contains("notAKey"));
 }
 
+TEST_F(LevelFile, ValuesOutsideTheirRangesAreClampedAndLogged) {
+    LogCapture log;
+    auto runs = WLevel::ParseLevel(tansy::test::FixtureText("levels/huge-colour-run.json"), "runs");
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(runs->randomesFactorForBallsInPath, (std::vector<int>{1, 2, WLevel::maxColourRun}));
+    EXPECT_TRUE(log.Contains("randomesFactorForBallsInPath 2147483647 is outside 1 to 64"));
+
+    auto speeds = WLevel::ParseLevel(tansy::test::FixtureText("levels/huge-speeds.json"), "speeds");
+    ASSERT_TRUE(speeds);
+    EXPECT_EQ(speeds->speedOfBallInPath, 500);
+    EXPECT_EQ(speeds->speedOfBallShot, 100);  // 1e8 is a whole number, read and then clamped
+
+    auto early = WLevel::ParseLevel(tansy::test::FixtureText("levels/negative-insertion-time.json"), "early");
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->timeForInsertingBalls, 0);
+    EXPECT_NE(early->UnplayableReason(), "");
+    early->levelType = LevelType::TIMED;  // a goal that does not end with the entering
+    EXPECT_EQ(early->UnplayableReason(), "");
+
+    // A number beyond every type's range is a text that does not parse: the level is refused, not aborted.
+    EXPECT_FALSE(WLevel::ParseLevel(tansy::test::FixtureText("levels/out-of-range-number.json"), "timed"));
+    EXPECT_TRUE(log.Contains("level file timed does not parse: number out of range"));
+
+    WLevel negative;
+    negative.candyWrapPercent = -3;
+    negative.zozidirHealth = {5, -1};
+    negative.ClampToRanges("by hand");
+    EXPECT_EQ(negative.candyWrapPercent, 0.f);
+    EXPECT_EQ(negative.zozidirHealth, (std::vector<int>{5, 0}));
+}
+
 TEST_F(LevelFile, TextThatIsNotALevelGivesNone) {
     LogCapture log;
     EXPECT_FALSE(WLevel::ParseLevel("{\"levelType\": 1,", "cut"));

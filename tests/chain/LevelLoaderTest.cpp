@@ -18,7 +18,6 @@ public:
     void Awake() override { sawLevel = GameData::CurrentLevel != nullptr; }
     bool sawLevel = false;
 };
-ENGINE_REGISTER_COMPONENT(LevelLoaderProbe, "LevelLoaderProbe");
 
 class FakeCookbook : public ICookbookLevelService {
 public:
@@ -37,11 +36,13 @@ class LevelLoader : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::ComponentRegistry::Register<LevelLoaderProbe>("LevelLoaderProbe");
         UseTempResources();
         WriteResource("Game/LevelsJSON/level2.json",
                       R"({"levelIndex": 2, "pathIndex": 5, "ingredientBehavior": 1, "ingredientType": 7})");
         WriteResource("Game/PathsJSON/extractedpath5.json",
-                      R"({"paths": [{"points": [{"x": 0, "y": 0}]}],
+                      R"({"paths": [{"points": [{"x": 0, "y": 0}, {}, {}, {"x": 300, "y": 100}, {}, {},
+                                                {"x": 600, "y": 400}]}],
                           "flowerCoordinates": [{"x": 683, "y": 384}, {"x": 0, "y": 768}]})");
         engine::SceneManager::RegisterBuilder("SceneMap", [](engine::Scene&) {});
         engine::Settings::Set("dev.level", 2);
@@ -115,18 +116,44 @@ TEST_F(LevelLoader, UnplayableLevelsLeaveForTheMap) {
     struct Case {
         const char* what;
         int level;
-        const char* file;
-        const char* pathFile;
+        std::string file;
+        std::string pathFile;
         const char* logged;
     };
-    for (auto c : {Case{"no level file", 30, nullptr, nullptr, "level 30 has no readable level file"},
-                   Case{"unparsable level file", 31, "{\"pathIndex\": ", nullptr, "level 31"},
-                   Case{"no path file", 32, R"({"levelIndex": 32, "pathIndex": 77})", nullptr, "extractedpath77"},
-                   Case{"broken path file", 33, R"({"levelIndex": 33, "pathIndex": 78})", "{\"paths\": 4}", "broken"},
-                   Case{"no paths", 34, R"({"levelIndex": 34, "pathIndex": 79})", "{\"paths\": []}", "no paths"}}) {
+    using tansy::test::FixtureText;
+    // A level of its own number whose path file is number + 45.
+    auto levelFor = [](int n) {
+        return "{\"levelIndex\": " + std::to_string(n) + ", \"pathIndex\": " + std::to_string(n + 45) + "}";
+    };
+    std::string path = R"({"points": [{"x": 0, "y": 0}, {}, {}, {"x": 300, "y": 100}, {}, {}, {"x": 600, "y": 400}]})";
+    std::string manyPaths = "{\"paths\": [" + path;
+    for (int i = 1; i < 200; ++i) manyPaths += ", " + path;
+    manyPaths += "]}";
+    std::string longPath = R"({"paths": [{"points": [{"x": 0, "y": 0})";
+    for (int i = 1; i <= 3000; ++i) longPath += i % 2 ? R"(, {}, {}, {"x": 1300, "y": 700})" : R"(, {}, {}, {"x": 0, "y": 0})";
+    longPath += "]}]}";
+    std::string early = FixtureText("levels/negative-insertion-time.json");
+    early.replace(early.find("\"pathIndex\": 1"), 14, "\"pathIndex\": 81");
+    for (const auto& c :
+         {Case{"no level file", 30, "", "", "level 30 has no readable level file"},
+          Case{"unparsable level file", 31, "{\"pathIndex\": ", "", "level 31"},
+          Case{"no path file", 32, R"({"levelIndex": 32, "pathIndex": 77})", "", "extractedpath77"},
+          Case{"broken path file", 33, levelFor(33), "{\"paths\": 4}", "broken"},
+          Case{"no paths", 34, levelFor(34), "{\"paths\": []}", "no paths"},
+          Case{"balls never enter", 36, early, path, "its balls never enter"},
+          Case{"an anchor far off the frame", 37, levelFor(37), FixtureText("paths/far-anchor.json"),
+               "path 1 point 6 (10000000, 300) lies far outside"},
+          Case{"a coordinate beyond float", 38, levelFor(38), FixtureText("paths/huge-coordinate.json"), "out of range"},
+          Case{"two anchors", 39, levelFor(39), FixtureText("paths/six-points.json"),
+               "path 1 has 6 points, fewer than the 7"},
+          Case{"anchors on one spot", 40, levelFor(40), FixtureText("paths/no-length.json"), "path 1 has no length"},
+          Case{"200 paths", 41, levelFor(41), manyPaths, "200 paths, more than 8"},
+          Case{"too long", 42, levelFor(42), longPath, "longer than 400000 path steps"},
+          Case{"a number beyond every range", 43, FixtureText("levels/out-of-range-number.json"), "",
+               "level 43 has no readable level file"}}) {
         SCOPED_TRACE(c.what);
-        if (c.file) WriteResource("Game/LevelsJSON/level" + std::to_string(c.level) + ".json", c.file);
-        if (c.pathFile)
+        if (!c.file.empty()) WriteResource("Game/LevelsJSON/level" + std::to_string(c.level) + ".json", c.file);
+        if (!c.pathFile.empty())
             WriteResource("Game/PathsJSON/extractedpath" + std::to_string(c.level + 45) + ".json", c.pathFile);
         engine::Settings::Set("dev.level", c.level);
         // A level from an earlier scene must not survive a failed load.

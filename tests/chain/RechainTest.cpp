@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ShotFixture.h"
+#include "chain/PowerUpManager.h"
 #include "chain/WGap.h"
+#include "engine/core/Settings.h"
 #include "foundation/localization/LocalizationManager.h"
 
 namespace chaintest {
@@ -61,12 +63,33 @@ TEST_F(Rechain, SplitTable) {
             }
         }
         EXPECT_EQ(WRechainer::sum, static_cast<int>(c.marked.size()));
-        EXPECT_EQ(effects.destroyed.size(), c.marked.size());
+        EXPECT_EQ(main->stats.allDestroyedBalls.size(), c.marked.size());
         EXPECT_FALSE(WRechainer::isSomethingDestroyed);
         TearDown();
         SetUp();
         paths.clear();
     }
+}
+
+// The debug menu's power-up trigger acts only in the editor: the end of the tick runs the effect as a
+// destroyed power-up ball at the first path's rear-most ball would, and removes nothing.
+TEST_F(Rechain, TheEditorsPowerUpTriggerRunsAtTheEndOfTheTick) {
+    BuildStill({20000});
+    auto chain = Lay(*paths[0], 4000, {R, B, G});
+    main->IsStartSlowDownOn = false;
+    WRechainer::HandleSpecialBehaviour_Editor(WBallType::red_stop);
+    EXPECT_FALSE(WRechainer::isSomethingDestroyed) << "not in the editor";
+
+    engine::Settings::Set("app.editor", true);
+    WRechainer::HandleSpecialBehaviour_Editor(WBallType::red_stop);
+    engine::Settings::Set("app.editor", false);
+    EXPECT_TRUE(WRechainer::isSomethingDestroyed);
+    EXPECT_EQ(WRechainer::specialBehaviourType, WBallType::red_stop);
+    EXPECT_FLOAT_EQ(WRechainer::specialBehaviourPosition.x, chain->FirstBall()->Position().x);
+    WRechainer::RechainWithoutDestroyedBalls_All();
+    EXPECT_EQ(PowerUpManager::powerUpActive, PowerUpManager::PowerUpType::STOP);
+    EXPECT_EQ(paths[0]->chainOfAllBalls->CountOfBalls(), 3);
+    EXPECT_EQ(WRechainer::specialBehaviourType, WBallType::any);
 }
 
 TEST_F(Rechain, ContinuingPieceKeepsItsProgrammeAndTheHitChainFollows) {
@@ -89,7 +112,7 @@ TEST_F(Rechain, ABallRolledOutOfTheStartGoesBackQuietly) {
     WRechainer::SomethingDestroyed(0, 0, 0, {});
     WRechainer::RechainWithoutDestroyedBalls_All();
     EXPECT_EQ(WRechainer::sum, 0);
-    EXPECT_TRUE(effects.destroyed.empty());
+    EXPECT_TRUE(main->stats.allDestroyedBalls.empty());
     EXPECT_EQ(effects.pops, 0);
     EXPECT_TRUE(effects.reports.empty());
     EXPECT_EQ(paths[0]->chainOfAllBalls->CountOfBalls(), 1);

@@ -4,7 +4,9 @@
 #include "chain/GameLoader.h"
 #include "chain/LevelBackground.h"
 #include "chain/SceneCornerer.h"
+#include "chain/WCamera.h"
 #include "chain/WTextureResources.h"
+#include "chain/WTouchable.h"
 #include "chain/WballTrailScaler.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -81,6 +83,29 @@ TEST_F(SceneGameRegistry, SlotsByKind) {
 namespace {
 
 class SceneGameEffects : public tansy::test::EngineFixture {};
+
+TEST_F(SceneGameEffects, TheCameraPansSidewaysByItsSpeedForTheFrame) {
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<WCamera>();
+    Step();  // the first frame only starts the clock
+    Step(0.1);
+    camera->ChangeCameraView(true);
+    EXPECT_NEAR(camera->transform()->position().x, -2.5f, 1e-5f);
+    camera->ChangeCameraView(false);
+    camera->ChangeCameraView(false);
+    EXPECT_NEAR(camera->transform()->position().x, 2.5f, 1e-5f);
+}
+
+// A touch target draws nothing of its own yet takes the pointer over its rectangle.
+TEST_F(SceneGameEffects, ATouchableDrawsNothingButIsHit) {
+    auto* touchable = engine::GameObject::Create("Tap")->AddComponent<WTouchable>();
+    touchable->text = "not shown";
+    touchable->rectTransform()->sizeDelta = {100, 40};
+    engine::UiMesh mesh;
+    touchable->PopulateMesh(mesh);
+    EXPECT_TRUE(mesh.vertices.empty());
+    EXPECT_TRUE(touchable->raycastTarget);
+    EXPECT_TRUE(touchable->RaycastLocal({10, 5}));
+}
 
 TEST_F(SceneGameEffects, TrailGrowsOverItsFramesAndStaysGrown) {
     auto* go = engine::GameObject::Create("Trail");

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "chain/GameData.h"
+#include "chain/GameFlowManager.h"
 #include "chain/PathLoader.h"
+#include "chain/PowerUpManager.h"
+#include "chain/WBall.h"
+#include "chain/WChainOfChains.h"
 #include "chain/WLevelPath.h"
+#include "chain/WMain.h"
 #include "chain/WTextureResources.h"
 #include "engine/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level_flow/WEndLevel.h"
+#include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -114,6 +121,62 @@ TEST_F(SceneGame, APopShowsTheBallsLookThenOneParticleOfItsColour) {
     EXPECT_EQ(particles.back().startColor, WTextureResources::GetColorByBallType(kRed));
     StepFrames(80);  // longer than the longest blow (1.2 s)
     EXPECT_EQ(engine::GameObject::Find("BallBlow(Clone)"), nullptr);
+}
+
+// What one level leaves in the statics (continues bought, coins and boosters spent, a pause, a running
+// power-up, the end state) is gone when the next level's scene loads, without any test helper.
+TEST_F(SceneGame, EveryLevelStartsFromFreshStatics) {
+    Play(1);
+    WEndLevel::rewindCount = 2;
+    WEndLevel::coinsSpentInLevel = 2100;
+    WEndLevel::boostersUsedInLevel = 3;
+    WEndLevel::currentRewindCost = 1200;
+    WEndLevel::endGame = true;
+    WEndLevel::endGameCause = WEndLevel::EndGameCause::LOOSE;
+    WMain::isGamePaused = true;
+    WMain::PopupTimeIsUpShown = true;
+    PowerUpManager::powerUpActive = PowerUpManager::PowerUpType::SLOW;
+    PowerUpManager::isInRewindActive = true;
+    WChainOfChains::isBallCollided = true;
+    const int idsUsed = WBall::idCounter;
+    ASSERT_GT(idsUsed, 0);
+
+    Play(2);
+    EXPECT_EQ(WEndLevel::rewindCount, 0);
+    EXPECT_EQ(WEndLevel::coinsSpentInLevel, 0);
+    EXPECT_EQ(WEndLevel::boostersUsedInLevel, 0);
+    EXPECT_EQ(WEndLevel::currentRewindCost, 0);
+    EXPECT_FALSE(WEndLevel::endGame);
+    EXPECT_EQ(WEndLevel::endGameCause, WEndLevel::EndGameCause::NONE);
+    EXPECT_FALSE(WMain::isGamePaused);
+    EXPECT_FALSE(WMain::PopupTimeIsUpShown);
+    EXPECT_EQ(PowerUpManager::powerUpActive, PowerUpManager::PowerUpType::NO);
+    EXPECT_FALSE(PowerUpManager::isInRewindActive);
+    EXPECT_FALSE(WChainOfChains::isBallCollided);
+    EXPECT_EQ(Tansy::GameLogic::GameFlowManager::gameFlow, Tansy::GameLogic::GameFlowManager::GameFlow::FORWARD);
+    // The ball ids start again from 0 in the new scene: its pools hold fewer ids than the old level used.
+    EXPECT_LE(WBall::idCounter, idsUsed);
+}
+
+// One seed, two plays of a level: the same colours enter every path and the shooter loads the same
+// colours. Another seed gives another run.
+TEST_F(SceneGame, ASeededLevelReplaysTheSameColours) {
+    auto record = [&](uint64_t seed) {
+        engine::Random::Seed(seed);
+        std::vector<int> colours;
+        auto entered = WLevelPath::OnBallAdded.Connect([&](WBall* b) { colours.push_back(ToInt(b->type)); });
+        Play(1);
+        StepFrames(120);
+        if (auto* shooter = WShooter::Instance()) {
+            if (shooter->currentBallToShoot) colours.push_back(1000 + ToInt(shooter->currentBallToShoot->type));
+            if (shooter->nextBallToShoot) colours.push_back(2000 + ToInt(shooter->nextBallToShoot->type));
+        }
+        return colours;
+    };
+    const auto first = record(7);
+    ASSERT_GT(first.size(), 10u);
+    EXPECT_EQ(record(7), first);
+    EXPECT_NE(record(8), first);
 }
 
 TEST_F(SceneGame, MissingLevelLeavesForTheMapWithoutPaths) {

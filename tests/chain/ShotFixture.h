@@ -19,7 +19,6 @@ public:
         engine::Vector3 position;
     };
     std::vector<Report> reports;
-    std::vector<WBallType> destroyed;
     std::vector<std::string> sounds;
     int pops = 0;
     int strikes = 0;
@@ -35,7 +34,6 @@ public:
     void FireflyDestroyingBall(WBall&) override {}
     void FixPearlTypes(WChainOfChains&) override {}
     void ReportDestroyed(int kind, int count, engine::Vector3 p) override { reports.push_back({kind, count, p}); }
-    void AddDestroyedBall(WBallType t) override { destroyed.push_back(t); }
     void PlayPopEffect(engine::Vector3, WBallType) override { ++pops; }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
 };

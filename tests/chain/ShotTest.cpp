@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShotFixture.h"
+#include "shooter/WBallExplosionCommon.h"
 
 namespace chaintest {
 namespace {
@@ -218,6 +219,20 @@ TEST_F(Shot, SpecialShotsActOnTheirHitWithoutInserting) {
         SetUp();
         paths.clear();
     }
+}
+
+// The chakra ball blows up what lies around its hit; the level's statistics name it as the destroyer and
+// the special-explosion flag is down again once the shot is over.
+TEST_F(Shot, TheChakraShotIsTheLevelsDestroyerAndClearsItsExplosionFlag) {
+    const auto R = WBallType::red;
+    BuildStill({20000});
+    auto chain = Lay(*paths[0], 4360, {R, R, R});
+    WBall* shot = Fire(WBallType::chakra_ball, At(*paths[0], 5000, 0.3f));
+    paths[0]->chainOfAllBalls->CheckIfFlyingBallStartedColiding(true);
+    EXPECT_EQ(main->stats.destroyerBallType, WBallType::chakra_ball);
+    EXPECT_FALSE(WBallExplosionCommon::SpecialOn);
+    EXPECT_TRUE(shot->InPool);
+    for (auto& ball : chain->ToArray()) EXPECT_TRUE(ball->IsForDestroying) << "within the blast";
 }
 
 TEST_F(Shot, SeatingHitsTheNeighbourOnTheOtherSide) {

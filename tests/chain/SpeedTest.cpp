@@ -1,5 +1,6 @@
 #include "ChainFixture.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace chaintest;
 
@@ -26,6 +27,17 @@ TEST_F(Speeds, TableFromTheLevelsBaseSpeed) {
                                       WMain::ComboBackwardMinSpeed};
         EXPECT_EQ(got, want) << "speed " << s;
     }
+}
+
+TEST_F(Speeds, AFilesHugeSpeedIsClampedBeforeTheTableIsMade) {
+    Build({10000});
+    auto file = WLevel::ParseLevel(tansy::test::FixtureText("levels/huge-speeds.json"), "speeds");
+    ASSERT_TRUE(file);
+    level->speedOfBallInPath = file->speedOfBallInPath;
+    main->SetSpeed();  // 22 x 2147483647 would overflow
+    EXPECT_EQ(WMain::ForwardSpeed, 500);
+    EXPECT_EQ(WMain::SpeedUpSpeed, 22 * 500);
+    EXPECT_EQ(WMain::BackwardAfterInsertSpeed, -5 * 500);
 }
 
 class FlowOnPath : public ChainFixture {

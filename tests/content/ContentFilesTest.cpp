@@ -1,4 +1,6 @@
 // The art and sound kit: every file the sprite and sound tables name exists under resources/ and loads.
+#include "ContentFiles.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sndfile.h>
@@ -14,47 +16,7 @@
 
 namespace {
 
-const std::filesystem::path kResources = TANSY_SOURCE_RESOURCES;
-
-nlohmann::ordered_json ReadJson(const std::string& gamePath) {
-    std::ifstream f(kResources / gamePath);
-    EXPECT_TRUE(f.good()) << gamePath;
-    return nlohmann::ordered_json::parse(f, nullptr, /*allow_exceptions=*/false);
-}
-
-struct PngSize {
-    bool ok = false;
-    uint32_t width = 0, height = 0;
-};
-
-// Reads the signature and the IHDR chunk, which every valid PNG starts with.
-PngSize ReadPngSize(const std::filesystem::path& file) {
-    std::ifstream f(file, std::ios::binary);
-    std::array<unsigned char, 24> h{};
-    if (!f.read(reinterpret_cast<char*>(h.data()), h.size())) return {};
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(sig, sig + 8, h.begin()) || std::string(h.begin() + 12, h.begin() + 16) != "IHDR") return {};
-    auto be = [&](int at) { return uint32_t(h[at]) << 24 | uint32_t(h[at + 1]) << 16 | uint32_t(h[at + 2]) << 8 | h[at + 3]; };
-    return {true, be(16), be(20)};
-}
-
-PngSize Sprite(const std::string& gamePath) {
-    PngSize s = ReadPngSize(kResources / (gamePath + ".png"));
-    EXPECT_TRUE(s.ok) << gamePath << ".png is missing or not a PNG";
-    EXPECT_GT(s.width, 0u) << gamePath;
-    EXPECT_GT(s.height, 0u) << gamePath;
-    return s;
-}
-
-// Every string in a table that names a sprite.
-void ForEachSpritePath(const nlohmann::ordered_json& j, const std::function<void(const std::string&)>& f) {
-    if (j.is_string()) {
-        const std::string s = j;
-        if (s.rfind("Sprites/", 0) == 0) f(s);
-    } else if (j.is_structured()) {
-        for (const auto& v : j) ForEachSpritePath(v, f);
-    }
-}
+using namespace content;
 
 struct Clip {
     bool ok = false;
@@ -121,23 +83,54 @@ TEST(SoundTable, EveryAudioTypeHasAClipThatLoads) {
     }
 }
 
+// At the seam the wave must continue as smoothly as it moves anywhere else in the loop.
+void ExpectSeamless(const Clip& c) {
+    const int ch = c.info.channels;
+    const size_t frames = static_cast<size_t>(c.info.frames);
+    for (int k = 0; k < ch; ++k) {
+        double sum = 0;
+        for (size_t i = 1; i < frames; ++i) sum += std::abs(c.samples[i * ch + k] - c.samples[(i - 1) * ch + k]);
+        const double typical = sum / (frames - 1);
+        const double seam = std::abs(c.samples[k] - c.samples[(frames - 1) * ch + k]);
+        EXPECT_LT(seam, 6 * typical + 0.002) << "channel " << k;
+    }
+}
+
 TEST(SoundTable, MusicLoopsJoinWithoutAJump) {
-    // At the seam the wave must continue as smoothly as it moves anywhere else in the loop.
     const auto sounds = ReadJson("Audio/SoundTable.json")["sounds"];
     for (const char* type : kMusicTypes) {
         SCOPED_TRACE(type);
         Clip c = ReadClip(sounds[type].value("clip", ""));
         ASSERT_TRUE(c.ok);
-        const int ch = c.info.channels;
-        const size_t frames = static_cast<size_t>(c.info.frames);
-        for (int k = 0; k < ch; ++k) {
-            double sum = 0;
-            for (size_t i = 1; i < frames; ++i) sum += std::abs(c.samples[i * ch + k] - c.samples[(i - 1) * ch + k]);
-            const double typical = sum / (frames - 1);
-            const double seam = std::abs(c.samples[k] - c.samples[(frames - 1) * ch + k]);
-            EXPECT_LT(seam, 6 * typical + 0.002) << "channel " << k;
-        }
+        ExpectSeamless(c);
     }
+}
+
+TEST(SoundTable, HomeClipsAreThereShortAndCleanAndTheEveningLoopJoins) {
+    const auto clips = ReadJson("Audio/SoundTable.json")["clips"];
+    const char* const effects[] = {"FurnitureUpgrade",   "AreaUnlock",          "DialogueBlipZado",
+                                   "DialogueBlipPhillipe", "DialogueBlipSheepie", "DialogueBlipXavier",
+                                   "DialogueBlipSarah",  "DialogueBlipVeronica", "OvenDone",
+                                   "OvenOpen",           "Coin",                "Reward",
+                                   "Purchase"};
+    for (const char* name : effects) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(clips.contains(name));
+        EXPECT_FALSE(clips[name].value("loop", true));
+        Clip c = ReadClip(clips[name].value("clip", ""));
+        ASSERT_TRUE(c.ok);
+        EXPECT_EQ(c.info.channels, 1);
+        EXPECT_LT(std::abs(c.samples.front()), 0.01f);
+        EXPECT_LT(std::abs(c.samples.back()), 0.01f);
+        EXPECT_LT(c.info.frames, 44100 * 3) << "effects stay short";
+    }
+    ASSERT_TRUE(clips.contains("MapMusicEvening"));
+    EXPECT_TRUE(clips["MapMusicEvening"].value("loop", false));
+    Clip evening = ReadClip(clips["MapMusicEvening"].value("clip", ""));
+    ASSERT_TRUE(evening.ok);
+    EXPECT_EQ(evening.info.channels, 2);
+    EXPECT_GE(evening.info.frames, 8 * 44100);
+    ExpectSeamless(evening);
 }
 
 TEST(BallLooks, EveryTextureIdHasALookAndEveryPathLoads) {

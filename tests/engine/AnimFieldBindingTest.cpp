@@ -31,7 +31,6 @@ struct AnimBindPanel : Component {
         v("notAnimatable", notAnimatable);
     }
 };
-ENGINE_REGISTER_COMPONENT(AnimBindPanel, "AnimBindPanel");
 
 // A property: Fields hands out a copy and applies what was read through a setter.
 struct AnimBindProperty : Component {
@@ -47,15 +46,16 @@ struct AnimBindProperty : Component {
         }
     }
 };
-ENGINE_REGISTER_COMPONENT(AnimBindProperty, "AnimBindProperty");
 
 struct AnimBindPlain : Component {};
-ENGINE_REGISTER_COMPONENT(AnimBindPlain, "AnimBindPlain");
 
 class AnimBinding : public animtest::AnimFixture {
 protected:
     void SetUp() override {
         AnimFixture::SetUp();
+        ComponentRegistry::Register<AnimBindPanel>("AnimBindPanel");
+        ComponentRegistry::Register<AnimBindProperty>("AnimBindProperty");
+        ComponentRegistry::Register<AnimBindPlain>("AnimBindPlain");
         root = GameObject::Create("Popup");
         GameObject* panel = GameObject::Create("Panel", root->transform());
         title = GameObject::Create("Title", panel->transform());

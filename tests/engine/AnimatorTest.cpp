@@ -30,7 +30,6 @@ struct AnimEventProbe : Component {
             });
     }
 };
-ENGINE_REGISTER_COMPONENT(AnimEventProbe, "AnimEventProbe");
 
 using Calls = std::vector<std::string>;
 
@@ -38,6 +37,7 @@ class AnimatorFixture : public animtest::AnimFixture {
 protected:
     void SetUp() override {
         AnimFixture::SetUp();
+        ComponentRegistry::Register<AnimEventProbe>("AnimEventProbe");
         // One second: alpha 0 -> 1, events A at 0, B at 0.5 (int 7), C at 1.
         Write("Animations/Fade", R"({"length": 1,
             "tracks": [{"type": "AnimEventProbe", "field": "alpha", "keys": [[0, 0], [1, 1]]}],

@@ -69,8 +69,11 @@ struct Script {
         v("actions", actions);
     }
 };
-ENGINE_REGISTER_TYPE(Action, Move, "Move");
-ENGINE_REGISTER_TYPE(Action, Say, "Say");
+void RegisterActions() {
+    auto& registry = TypeRegistry<Action>::Instance();
+    registry.Register<Move>("Move");
+    registry.Register<Say>("Say");
+}
 
 }  // namespace jsontest
 
@@ -136,6 +139,7 @@ TEST(JsonTest, OnlineFlagSelectsTopLevelFields) {
 }
 
 TEST(JsonTest, PolymorphicOnlyThroughRegisteredNames) {
+    RegisterActions();
     Script s;
     s.actions = {std::make_shared<Move>(), std::make_shared<Say>()};
     static_cast<Move&>(*s.actions[0]).x = 2;
@@ -160,4 +164,88 @@ TEST(JsonTest, EnumNameTable) {
     EXPECT_EQ(EnumToString(static_cast<Fruit>(77)), "77");
     EXPECT_EQ(EnumFromString<Fruit>("pear"), Fruit::pear);
     EXPECT_EQ(EnumFromString<Fruit>("kiwi"), std::nullopt);
+}
+
+namespace jsontest {
+// A codec that reads a member the way careless code does, letting the library throw on a wrong type.
+struct Careless {
+    int n = 0;
+};
+}  // namespace jsontest
+
+template <>
+struct engine::JsonCodec<jsontest::Careless> {
+    static void Write(Json& out, const jsontest::Careless& c) { out = Json{{"n", c.n}}; }
+    static bool Read(const Json& in, jsontest::Careless& c, ReadContext&) {
+        c.n = in.at("n").get<int>();
+        return true;
+    }
+};
+
+namespace {
+std::string Nested(size_t depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+}  // namespace
+
+TEST(JsonTest, ParseTurnsEveryLibraryErrorAndDeepNestingIntoAFailure) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    for (const auto& c : {Case{"number out of range", R"({"coins": 1e999})", "out of range"},
+                          Case{"negative number out of range", "[1, -2e400]", "out of range"},
+                          Case{"nested one too deep", Nested(kMaxJsonDepth + 1), "nested deeper than 256"},
+                          Case{"objects nested too deep", "{\"a\":" + Nested(kMaxJsonDepth) + "}", "nested deeper"},
+                          Case{"a million arrays", Nested(1000000), "nested deeper"},
+                          Case{"syntax", "{\"a\": [1, 2}", "parse error"}}) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(ParseJson(c.text, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    // The limit itself, and brackets inside strings, which do not nest anything.
+    auto atLimit = ParseJson(Nested(kMaxJsonDepth));
+    ASSERT_TRUE(atLimit);
+    EXPECT_EQ(JsonNestingDepth(*atLimit), kMaxJsonDepth);
+    auto quoted = ParseJson("[\"" + Nested(1000) + "\\\"[[\"]");
+    ASSERT_TRUE(quoted);
+    EXPECT_EQ(JsonNestingDepth(*quoted), 1);
+    EXPECT_EQ(JsonNestingDepth(Json(3)), 0);
+}
+
+TEST(JsonTest, NumbersOutsideAFieldsRangeAreReportedNotWrapped) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    for (const auto& c : {Case{R"({"coins": 18446744073709551615})", "coins"},  // wraps to -1 as signed
+                          Case{R"({"big": 9223372036854775808})", "big"},
+                          Case{R"({"coins": 3000000000.0})", "coins"},            // float beyond int
+                          Case{R"({"coins": -3e9})", "coins"},
+                          Case{R"({"speed": 1e300})", "speed"},                   // beyond float
+                          Case{R"({"fruit": 9999999999})", "fruit"}}) {
+        SCOPED_TRACE(c.text);
+        Record r;
+        std::string error;
+        EXPECT_FALSE(FromJsonText(c.text, r, &error));
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+        EXPECT_EQ(ToJson(r), ToJson(Record{}));  // every field keeps its default
+    }
+    Record fits;
+    ASSERT_TRUE(FromJsonText(R"({"coins": 2147483647.0, "big": 9223372036854775807, "speed": -3e38})", fits));
+    EXPECT_EQ(fits.coins, 2147483647);
+    EXPECT_EQ(fits.big, 9223372036854775807LL);
+}
+
+TEST(JsonTest, ACodecThatLetsTheLibraryThrowFailsTheRead) {
+    Careless c;
+    std::string error;
+    EXPECT_FALSE(FromJsonText(R"({"n": "seven"})", c, &error));
+    EXPECT_NE(error.find("type_error"), std::string::npos) << error;
+    EXPECT_FALSE(FromJsonText(R"({"m": 1})", c, &error));
+    EXPECT_TRUE(FromJsonText(R"({"n": 7})", c, &error)) << error;
+    EXPECT_EQ(c.n, 7);
 }

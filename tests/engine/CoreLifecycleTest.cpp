@@ -34,7 +34,6 @@ private:
     }
     bool updated_ = false;
 };
-ENGINE_REGISTER_COMPONENT(Recorder, "TestRecorder");
 
 class SelfDestroyer : public Component {
 public:
@@ -51,6 +50,7 @@ class LifecycleTest : public tansy::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        ComponentRegistry::Register<Recorder>("TestRecorder");
         g_events = &events;
     }
     void TearDown() override {

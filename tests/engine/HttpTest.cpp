@@ -24,7 +24,7 @@ struct Received {
 };
 
 // A local server: "/echo" records the request and answers 201 with a JSON body; "/slow" holds its reply
-// until the test ends.
+// until the test ends; "/sized" and "/streamed" answer as many bytes as asked.
 class HttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,6 +50,26 @@ protected:
             released_.wait_for(lock, std::chrono::seconds(3), [this] { return release_; });
             res.set_content("late", "text/plain");
         });
+        // "/sized?n=N" answers N bytes with their length, "/streamed?n=N" streams them in chunks.
+        auto sized = [](bool chunked) {
+            return [chunked](const httplib::Request& req, httplib::Response& res) {
+                size_t n = std::stoul(req.get_param_value("n"));
+                if (!chunked) {
+                    res.set_content(std::string(n, 'x'), "text/plain");
+                    return;
+                }
+                res.set_chunked_content_provider("text/plain", [n](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= n) {
+                        sink.done();
+                        return true;
+                    }
+                    std::string chunk(std::min<size_t>(300, n - offset), 'x');
+                    return sink.write(chunk.data(), chunk.size());
+                });
+            };
+        };
+        server_.Server().Get("/sized", sized(false));
+        server_.Server().Get("/streamed", sized(true));
         ASSERT_TRUE(server_.Start());
     }
     void TearDown() override {
@@ -113,6 +133,33 @@ TEST_F(HttpTest, ErrorStatusIsAReplyNotAFailure) {
     EXPECT_TRUE(transfer->Succeeded()) << transfer->Error();
     EXPECT_EQ(transfer->Status(), 503);
     EXPECT_EQ(transfer->Body(), R"({"success": false, "content": "maintenance"})");
+}
+
+// A reply past the request's size limit ends the transfer as failed, whether it announces its length or
+// streams; one exactly at the limit is taken whole.
+TEST_F(HttpTest, ReplyOverTheSizeLimitFails) {
+    struct Case {
+        const char* path;
+        size_t bytes;
+        bool ok;
+    } cases[] = {{"/sized", 1000, true}, {"/sized", 1001, false}, {"/streamed", 1000, true},
+                 {"/streamed", 50000, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.bytes));
+        HttpRequest request;
+        request.url = Url(std::string(c.path) + "?n=" + std::to_string(c.bytes));
+        request.maxBodyBytes = 1000;
+        auto transfer = Http::Send(request);
+        Http::Wait(transfer, 30.0);
+        ASSERT_TRUE(transfer->IsDone());
+        EXPECT_EQ(transfer->Succeeded(), c.ok) << transfer->Error();
+        if (c.ok) {
+            EXPECT_EQ(transfer->Body().size(), c.bytes);
+        } else {
+            EXPECT_EQ(transfer->Error(), "reply larger than 1000 bytes");
+            EXPECT_LE(transfer->Body().size(), 1000u);
+        }
+    }
 }
 
 TEST_F(HttpTest, SlowReplyTimesOut) {

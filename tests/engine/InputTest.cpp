@@ -1,6 +1,8 @@
 // Input: scripted events through the same path as the platform's, split over frames where a state
-// changes twice, touches with phases, the mouse as a touch, keys by name, typed text.
+// changes twice, touches with phases, the mouse as a touch, keys by name, typed text, and the window
+// sending the app to the background.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -150,3 +152,41 @@ TEST_F(InputTest, ResizeIsAnnounced) {
 }
 
 }  // namespace
+
+namespace {
+class PauseRecorder : public Component {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+void PushWindowEvent(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+// On a desktop the window going out of sight or out of focus is the app going to the background: one
+// pause when the first reason comes, one resume when the last one goes.
+TEST_F(InputTest, AMinimisedOrUnfocusedWindowPausesTheApplicationOnce) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    auto* recorder = GameObject::Create("Recorder")->AddComponent<PauseRecorder>();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Step();
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Step();
+    EXPECT_EQ(recorder->pauses, std::vector<bool>{true});
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    Step();
+    EXPECT_EQ(recorder->pauses, std::vector<bool>{true});  // still without focus
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Step();
+    EXPECT_EQ(recorder->pauses, (std::vector<bool>{true, false}));
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    Step();
+    EXPECT_EQ(recorder->pauses, (std::vector<bool>{true, false, true, false}));
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}

@@ -6,13 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <random>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -178,23 +183,255 @@ TEST_F(PlayerPrefsTest, UnopenedStoreReadsDefaultsAndReportsDroppedWritesOnce) {
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 }
 
-TEST_F(PlayerPrefsTest, OpenFailsCleanlyOnUnusableFiles) {
-    std::string garbage = (dir_ / "garbage.sqlite").string();
-    std::ofstream(garbage) << "this is not a database, but it is long enough to have a header of sorts......";
-    const std::vector<std::string> paths = {(dir_ / "no-such-dir" / "prefs.sqlite").string(), dir_.string(),
-                                            garbage};
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on a file through a connection of the test's own.
+void RunSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> FilesIn(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(dir)) files.push_back(e.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(PlayerPrefsTest, PlacesThatCannotHoldAStoreFailAndNothingIsMoved) {
+    const std::vector<std::string> paths = {(dir_ / "no-such-dir" / "prefs.sqlite").string(), dir_.string()};
     for (const auto& path : paths) {
         SCOPED_TRACE(path);
         ErrorCounter errors;
         EXPECT_FALSE(PlayerPrefs::Open(path));
         EXPECT_FALSE(PlayerPrefs::IsOpen());
         EXPECT_GE(errors.count, 1);
+        EXPECT_TRUE(PlayerPrefs::LastMovedAside().empty());
         EXPECT_EQ(PlayerPrefs::GetInt("a", 4), 4);
     }
-    std::ifstream in(garbage);
-    std::string first;
-    std::getline(in, first);
-    EXPECT_EQ(first.rfind("this is not a database", 0), 0u) << "a file we cannot read must be left alone";
+    EXPECT_TRUE(FilesIn(dir_).empty());
+
+    // A sound store that another process holds locked is busy, not damaged: it must stay where it is.
+    RunSql(path_, "PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
+                  "type INTEGER NOT NULL, value); INSERT INTO prefs VALUES ('coins', 1, 40);");
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = 41",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(PlayerPrefs::Open(path_));
+    EXPECT_TRUE(PlayerPrefs::LastMovedAside().empty());
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(FilesIn(dir_), std::vector<fs::path>{"prefs.sqlite"});
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 40);
+}
+
+// Each kind of damage a store file can come back with: the file is kept whole under a dated name and the
+// game gets a new, working store instead of running without one or silently starting afresh.
+TEST_F(PlayerPrefsTest, DamagedStoresAreMovedAsideAndANewStoreStarts) {
+    // A real store of several pages, its log folded into the main file.
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    for (int i = 0; i < 40; ++i) PlayerPrefs::SetString("record" + std::to_string(i), std::string(900, 'a' + i % 26));
+    PlayerPrefs::Close();
+    const std::string good = ReadFile(path_);
+    ASSERT_GT(good.size(), 8u * 4096);
+    ASSERT_FALSE(fs::exists(path_ + "-wal"));
+
+    std::string badHeader = good;
+    badHeader.replace(0, 16, "not the format!!");
+    std::string badPageSize = good;
+    badPageSize[16] = '\x7f';
+    badPageSize[17] = '\x01';
+    std::string garbage(8192, '\0');
+    std::mt19937 rng(28);
+    for (auto& c : garbage) c = static_cast<char>(rng());
+    std::string zeroedSchema = good;
+    std::fill(zeroedSchema.begin() + 100, zeroedSchema.begin() + 4096, '\0');
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", [&] { WriteFile(path_, ""); }},
+        {"cut inside the header", [&] { WriteFile(path_, good.substr(0, 60)); }},
+        {"cut after the first page", [&] { WriteFile(path_, good.substr(0, 4096)); }},
+        {"cut in half", [&] { WriteFile(path_, good.substr(0, good.size() / 2)); }},
+        {"cut one page short", [&] { WriteFile(path_, good.substr(0, good.size() - 4096)); }},
+        {"bad header", [&] { WriteFile(path_, badHeader); }},
+        {"bad page size", [&] { WriteFile(path_, badPageSize); }},
+        {"schema page zeroed", [&] { WriteFile(path_, zeroedSchema); }},
+        {"text file", [&] { WriteFile(path_, "this is not a database, but it is long enough to have a header"); }},
+        {"random bytes", [&] { WriteFile(path_, garbage); }},
+        {"another layout", [&] { RunSql(path_, "CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a','b');"); }},
+        {"prefs is a view", [&] { RunSql(path_, "CREATE TABLE t (x); CREATE VIEW prefs AS SELECT x FROM t;"); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make();
+        const std::string before = ReadFile(path_);
+
+        tansy::test::LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(path_));
+        const std::string aside = PlayerPrefs::LastMovedAside();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(fs::path(aside).parent_path(), dir_);
+        EXPECT_NE(fs::path(aside).filename().string().find("prefs.damaged-"), std::string::npos) << aside;
+        EXPECT_EQ(ReadFile(aside), before) << "the damaged store is kept byte for byte";
+        EXPECT_TRUE(log.Contains("damaged")) << "the move is logged plainly";
+        EXPECT_TRUE(log.Contains(aside));
+
+        // The new store is empty, takes writes and keeps them.
+        EXPECT_FALSE(PlayerPrefs::HasKey("record0"));
+        PlayerPrefs::SetInt("fresh", 1);
+        Reopen();
+        EXPECT_TRUE(PlayerPrefs::LastMovedAside().empty());
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, DamagedStoreTakesItsJournalFilesAlongAndNeverOverwritesAnEarlierCopy) {
+    WriteFile(path_, "garbage garbage garbage garbage garbage garbage garbage garbage garbage garbage");
+    WriteFile(path_ + "-wal", "old log");
+    WriteFile(path_ + "-shm", "old index");
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    const std::string first = PlayerPrefs::LastMovedAside();
+    // The write-ahead log may hold the store's latest commits; the shared-memory index is rebuilt anyway.
+    EXPECT_EQ(ReadFile(first + "-wal"), "old log");
+    EXPECT_TRUE(fs::exists(first + "-shm"));
+    EXPECT_FALSE(fs::exists(path_ + "-wal") && ReadFile(path_ + "-wal") == "old log");
+    PlayerPrefs::Close();
+
+    // Damaged again within the same second: a second dated copy, the first left as it was.
+    WriteFile(path_, "other garbage other garbage other garbage other garbage other garbage other");
+    fs::remove(path_ + "-wal");
+    fs::remove(path_ + "-shm");
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    const std::string second = PlayerPrefs::LastMovedAside();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ReadFile(second).substr(0, 5), "other");
+    EXPECT_EQ(ReadFile(first).substr(0, 7), "garbage");
+    EXPECT_EQ(ReadFile(first + "-wal"), "old log");
+}
+
+TEST_F(PlayerPrefsTest, RawReadsGiveTheBytesOfEveryKindOfCell) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    PlayerPrefs::SetString("text", std::string("a\0b", 3));
+    PlayerPrefs::SetInt("int", -7);
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::Close();
+    RunSql(path_,
+           "INSERT INTO prefs VALUES ('blob', 0, x'00ff7b22'), ('real', 0, 1.5), ('null', 0, NULL), "
+           "('tagged-int', 1, '{\"x\":1}'), ('big', 0, 12345678901234);");
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    struct Case {
+        const char* key;
+        std::string bytes;
+        bool isString;
+    } cases[] = {
+        {"text", std::string("a\0b", 3), true},
+        {"empty", "", true},
+        {"int", "-7", false},
+        {"blob", std::string("\0\xff{\"", 4), false},
+        {"real", "1.5", false},
+        {"null", "", false},
+        {"tagged-int", R"({"x":1})", false},
+        {"big", "12345678901234", false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto raw = PlayerPrefs::GetRaw(c.key);
+        ASSERT_TRUE(raw.has_value());
+        EXPECT_EQ(raw->bytes, c.bytes);
+        EXPECT_EQ(raw->isString, c.isString);
+        // The typed getter still reads only what SetString wrote.
+        EXPECT_EQ(PlayerPrefs::GetString(c.key, "default"), c.isString ? c.bytes : "default");
+    }
+    EXPECT_FALSE(PlayerPrefs::GetRaw("missing").has_value());
+}
+
+TEST_F(PlayerPrefsTest, BatchLandsWithOneCommitOrNotAtAll) {
+    ASSERT_TRUE(PlayerPrefs::Open(path_));
+    int commits = 0;
+    PlayerPrefs::SetCommitHook([&] { ++commits; });
+    PlayerPrefs::SetString("kept", "before");
+
+    commits = 0;
+    EXPECT_TRUE(PlayerPrefs::Batch([] {
+        PlayerPrefs::SetString("a", "1");
+        PlayerPrefs::SetInt("b", 2);
+        // A nested batch joins the outer one; reads see the batch's own writes.
+        EXPECT_TRUE(PlayerPrefs::Batch([] {
+            PlayerPrefs::SetFloat("c", 3.f);
+            return PlayerPrefs::GetString("a") == "1";
+        }));
+        return true;
+    }));
+    EXPECT_EQ(commits, 1);
+
+    // Refused by the caller, by a nested batch, or cut off by an exception: nothing of it lands.
+    const std::vector<std::function<bool()>> failing = {
+        [] {
+            PlayerPrefs::SetString("kept", "changed");
+            PlayerPrefs::DeleteKey("a");
+            return false;
+        },
+        [] {
+            PlayerPrefs::SetString("kept", "changed");
+            PlayerPrefs::Batch([] {
+                PlayerPrefs::DeleteKey("a");
+                return false;
+            });
+            return true;
+        },
+        []() -> bool {
+            PlayerPrefs::SetString("kept", "changed");
+            throw std::runtime_error("writer gave up");
+        },
+    };
+    for (size_t i = 0; i < failing.size(); ++i) {
+        SCOPED_TRACE(i);
+        commits = 0;
+        bool committed = true;
+        try {
+            committed = PlayerPrefs::Batch(failing[i]);
+        } catch (const std::runtime_error&) {
+            committed = false;
+        }
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(commits, 0);
+        EXPECT_EQ(PlayerPrefs::GetString("kept"), "before");
+        EXPECT_EQ(PlayerPrefs::GetString("a"), "1");
+    }
+    // The store goes on taking single writes and batches afterwards.
+    PlayerPrefs::SetString("after", "x");
+    EXPECT_TRUE(PlayerPrefs::Batch([] {
+        PlayerPrefs::SetString("after2", "y");
+        return true;
+    }));
+    PlayerPrefs::SetCommitHook(nullptr);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("kept"), "before");
+    EXPECT_EQ(PlayerPrefs::GetString("a"), "1");
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("c"), 3.f);
+    EXPECT_EQ(PlayerPrefs::GetString("after2"), "y");
 }
 
 std::string IntegrityCheck(const std::string& path) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/engine/RenderFixture.h"
 
@@ -145,6 +146,69 @@ TEST_F(RenderFrameTest, ScreenshotAtShutdownIsADesignSizedPng) {
     EXPECT_EQ(loaded.width(), 1366);
     EXPECT_EQ(loaded.height(), 768);
     EXPECT_TRUE(Near(loaded.GetPixel(683, 384), Color::red()));
+}
+
+}  // namespace
+
+namespace {
+
+class RenderCacheTest : public RenderFixture {
+protected:
+    SpriteRenderer* Square(const std::string& path, Color colour, Vector3 at, int order = 0) {
+        WriteSprite(path, 40, 40, Color::white());
+        auto* go = GameObject::Create(path);
+        go->transform()->localPosition = at;
+        auto* sr = go->AddComponent<SpriteRenderer>();
+        sr->sprite = Sprite::Load(path);
+        sr->color = colour;
+        sr->sortingOrder = order;
+        return sr;
+    }
+    // The pixel at a world point of the main camera.
+    Color At(const PixelImage& frame, Vector2 world) {
+        Vector3 s = Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
+        return frame.AtScreen({s.x, s.y});
+    }
+};
+
+// What stays the same is drawn from a cached layer: every change to it must still show the next frame.
+TEST_F(RenderCacheTest, UnchangedDrawingIsCachedAndEveryChangeShowsAtOnce) {
+    MakeCamera(Color(0.1f, 0.2f, 0.3f));
+    SpriteRenderer* back = Square("Cache/back", Color(1, 0, 0), {0, 0, 1});
+    SpriteRenderer* moving = Square("Cache/moving", Color(0, 1, 0), {2, 0, 0}, 1);
+    Frame();
+    Frame();
+    const int uncachedCalls = Graphics::DrawCallsThisFrame();
+    for (int i = 0; i < 3; ++i) {
+        moving->transform()->localPosition.x = 2.0f + 0.5f * static_cast<float>(i);  // drawn over the layer
+        PixelImage f = Frame();
+        EXPECT_TRUE(Near(At(f, {0, 0}), Color(1, 0, 0)));
+        EXPECT_TRUE(Near(At(f, {2.0f + 0.5f * static_cast<float>(i), 0}), Color(0, 1, 0)));
+        EXPECT_TRUE(Near(At(f, {-3, 2}), Color(0.1f, 0.2f, 0.3f)));
+    }
+    EXPECT_LE(Graphics::DrawCallsThisFrame(), uncachedCalls);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vector2 probe;
+        Color expected;
+    };
+    const Change changes[] = {
+        {"colour", [&] { back->color = Color(0, 0, 1); }, {0, 0}, Color(0, 0, 1)},
+        {"position", [&] { back->transform()->localPosition.x = -2; }, {-2, 0}, Color(0, 0, 1)},
+        {"left its old place", [] {}, {0, 0}, Color(0.1f, 0.2f, 0.3f)},
+        {"material", [&] { back->material().SetColor(Color(0.5f, 0.5f, 0.5f)); }, {-2, 0}, Color(0, 0, 0.5f)},
+        {"camera", [&] { Camera::main()->backgroundColor = Color(1, 1, 1); }, {3, -2}, Color(1, 1, 1)},
+        {"disabled", [&] { back->SetEnabled(false); }, {-2, 0}, Color(1, 1, 1)},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        PixelImage f = Frame();
+        EXPECT_TRUE(Near(At(f, c.probe), c.expected)) << c.what;
+        f = Frame();  // and again once the changed picture is cached
+        EXPECT_TRUE(Near(At(f, c.probe), c.expected)) << c.what << ", cached";
+    }
 }
 
 }  // namespace

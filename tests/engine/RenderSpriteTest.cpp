@@ -247,4 +247,21 @@ TEST_F(RenderSpriteTest, SamePathUnderAnotherResourcesRootIsAnotherImage) {
     EXPECT_TRUE(Near(second.texture().GetPixel(1, 1), Color::blue()));
 }
 
+// A sprite sidecar with members of the wrong type draws with the defaults for them instead of aborting.
+TEST_F(RenderSpriteTest, SidecarMembersOfTheWrongTypeFallBackToTheirDefaults) {
+    MakeCamera();
+    WriteSprite("Sheets/odd", 40, 10, Color::red());
+    WriteResource("Sheets/odd.sprite.json", R"({"pixelsPerUnit": "many", "grid": {"columns": "four", "rows": 1},
+        "sprites": [{"name": "bad", "rect": [0, 0, "10", 10]}, {"name": ["n"], "rect": [10, 0, 10, 10]}]})");
+    tansy::test::LogCapture log;
+    Sprite whole = Sprite::Load("Sheets/odd");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole.pixelsPerUnit(), 100.f);
+    EXPECT_TRUE(log.Contains("pixelsPerUnit"));
+    EXPECT_TRUE(log.Contains("columns"));
+    EXPECT_TRUE(log.Contains("rect of four numbers"));
+    EXPECT_FALSE(Sprite::Load("Sheets/odd#bad"));
+    EXPECT_TRUE(Sprite::Load("Sheets/odd#odd_1"));  // the frame with a bad name gets its numbered one
+}
+
 }  // namespace

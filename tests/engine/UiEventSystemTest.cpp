@@ -25,13 +25,17 @@ public:
     void Flag(bool on) { lastFlag = on; }
     void Named(const std::string& s) { lastText = s; }
 };
-ENGINE_REGISTER_COMPONENT(ClickCounter, "TestClickCounter");
-ENGINE_UI_METHOD(ClickCounter, "Count", &ClickCounter::Count);
-ENGINE_UI_METHOD(ClickCounter, "CountBy", &ClickCounter::CountBy);
-ENGINE_UI_METHOD(ClickCounter, "Flag", &ClickCounter::Flag);
-ENGINE_UI_METHOD(ClickCounter, "Named", &ClickCounter::Named);
-
-class UiEventSystemTest : public tansy::test::UiFixture {};
+class UiEventSystemTest : public tansy::test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        ComponentRegistry::Register<ClickCounter>("TestClickCounter");
+        UiMethods::Register("Count", &ClickCounter::Count);
+        UiMethods::Register("CountBy", &ClickCounter::CountBy);
+        UiMethods::Register("Flag", &ClickCounter::Flag);
+        UiMethods::Register("Named", &ClickCounter::Named);
+    }
+};
 
 TEST_F(UiEventSystemTest, ClickReachesTheTopmostInteractableButton) {
     // Two overlapping buttons on one canvas (the later sibling draws on top) and one on a canvas

@@ -128,6 +128,35 @@ TEST(XmlTest, InvalidDocumentsGiveNothingAndSayWhere) {
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
 }
 
+TEST(XmlTest, TextThatIsNotWellFormedIsRefusedWhereItGoesWrong) {
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    for (const auto& c : {Case{"<r>a &nbsp; b</r>", "undefined entity \"&nbsp;\""},
+                          Case{"<r a=\"&bogus;\"/>", "undefined entity"},
+                          Case{"<r>&amp</r>", "undefined entity"},
+                          Case{"<r>\n\x01</r>", "U+0001"},
+                          Case{"<r>&#1;</r>", "undefined entity"},
+                          Case{"<r>&#xD800;</r>", "undefined entity"},
+                          Case{"<r>\xC3</r>", "broken UTF-8"},
+                          Case{"<r>\xC0\xAF</r>", "broken UTF-8"},  // overlong
+                          Case{std::string("<r>\0</r>", 8), "U+0000"}}) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(XmlDocument::Parse(c.text, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    XmlDocument::Parse("<r>\n\n  &x;</r>", &error);
+    EXPECT_NE(error.find("line 3, column 3"), std::string::npos) << error;
+    // References XML defines, and ampersands where no reference is read, are fine.
+    auto ok = XmlDocument::Parse(
+        "<r a='&quot;&apos;'>&lt;&gt;&amp;&#65;&#x1F33C;<!-- & --><![CDATA[ & ]]><?pi & ?>\t\r\n</r>", &error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->Root().Text().substr(0, 7), "<>&A\xF0\x9F\x8C");
+}
+
 TEST(XmlTest, InvalidXPathGivesEmptyAndLogs) {
     auto doc = XmlDocument::Parse(kStrings);
     ASSERT_TRUE(doc);

@@ -152,7 +152,7 @@ TEST_F(AudioManagerTest, MutesLiveInTheMixerAndPersistWhenAsked) {
 
 TEST_F(AudioManagerTest, ShippedSoundTableCoversEveryTypeWithLoadableClips) {
     auto table = engine::Resources::LoadJson("Audio/SoundTable");
-    ASSERT_TRUE(table.has_value());
+    ASSERT_NE(table, nullptr);
     tansy::test::LogCapture log;
     auto sounds = AudioManager::ReadSoundTable(*table, "Audio/SoundTable");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();

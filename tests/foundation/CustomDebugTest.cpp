@@ -1,7 +1,19 @@
-// Developer logging: the switches, the request and response blocks, and masked identifiers.
+// Developer logging (the switches, the request and response blocks, masked identifiers) and the small
+// platform helpers.
 
-#include "foundation/debug/CustomDebug.h"
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PhoneBridge.h"
+#include "engine/render/Screen.h"
 #include "foundation/analytics/LoggerAnalytic.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/debug/Logger.h"
 #include "foundation/debug/CustomUtil.h"
 #include "foundation/debug/WUtil.h"
 #include "foundation/debug/ExtensionMethods.h"
@@ -42,6 +54,31 @@ TEST_F(CustomDebugTest, RequestsAndRepliesAreLoggedWithIdentifiersMasked) {
     EXPECT_TRUE(log.Contains("-Success= False"));
     EXPECT_TRUE(log.Contains("Couldn't connect to server"));
     EXPECT_TRUE(log.Contains("<color=#FC4A03>RECIEVE - Load</color>"));
+}
+
+// An id is masked whatever JSON type the server gives it, also inside texts nested in the body.
+TEST_F(CustomDebugTest, IdentifiersOfEveryJsonTypeAreMasked) {
+    engine::Json hostile = {
+        {"UUID", engine::Json::array({"secret-a", "secret-b"})},
+        {"fbID", {{"inner", "secret-c"}}},
+        {"ID", 987654321},
+        {"id", true},
+        {"email", nullptr},
+        {"name", engine::Json::array({engine::Json::array({"secret-d"})})},
+        {"Saves", engine::Json{{"UUID", {{"x", "secret-e"}}}}.dump()},
+        {"list", engine::Json::array({{{"deviceID", {"secret-f"}}}})},
+    };
+    LogCapture log;
+    CustomDebug::LogResponse("http://x/Database.svc/player/CheckIfIDExists", true, hostile.dump());
+    CustomDebug::LogRequest("http://x/Database.svc/player/UpdateFBID", hostile.dump());
+    ASSERT_FALSE(log.lines.empty());
+    for (auto& line : log.lines) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        EXPECT_EQ(line.find("987654321"), std::string::npos) << line;
+    }
+    auto masked = engine::ParseJson(CustomDebug::Redact(hostile.dump()));
+    ASSERT_TRUE(masked);
+    for (const char* key : {"UUID", "fbID", "ID", "id", "email", "name"}) EXPECT_EQ((*masked)[key], "<redacted>") << key;
 }
 
 TEST_F(CustomDebugTest, AssetReadsFromResourcesAndBrokenAssetTurnsEverythingOff) {
@@ -94,6 +131,111 @@ TEST_F(CustomDebugTest, LoggerProviderListsParameters) {
     EXPECT_TRUE(logger.IsInitialized());
     logger.AddEvent("GoldGot", std::vector<Tansy::Analytics::EventParameter>{{"amount", 3}, {"place", "Shop"}});
     EXPECT_TRUE(log.Contains("<epN: amount, epV: 3>, <epN: place, epV: Shop>"));
+}
+
+}  // namespace
+}  // namespace tansy::test
+
+namespace tansy::test {
+namespace {
+
+// The phone's side, recorded: the plug-in calls it was asked for and a telephony identifier.
+class FakePhone : public engine::PhoneBridge {
+public:
+    explicit FakePhone(std::vector<std::string>* calls, std::string telephonyId)
+        : calls_(calls), id_(std::move(telephonyId)) {}
+    bool CallStatic(const std::string& className, const std::string& method) override {
+        calls_->push_back(className + "." + method);
+        return false;  // a failed call is ignored by the caller
+    }
+    std::string TelephonyDeviceId() override { return id_; }
+
+private:
+    std::vector<std::string>* calls_;
+    std::string id_;
+};
+
+class PlatformUtilTest : public CustomDebugTest {
+protected:
+    void TearDown() override {
+        engine::PhoneBridge::Install(nullptr);
+        engine::Screen::sleepTimeout = -2;
+        CustomDebugTest::TearDown();
+    }
+};
+
+TEST_F(PlatformUtilTest, FrameRatePluginCallsAndTheScreenTimeout) {
+    std::vector<std::string> calls;
+    engine::PhoneBridge::Install(std::make_unique<FakePhone>(&calls, ""));
+    WUtil::SetFramRate();
+    WUtil::FrameRateUIPause();
+    WUtil::FrameRateUIResume();
+    EXPECT_EQ(calls, (std::vector<std::string>{"com.tansy.plugin.FrameRate.RunTaks", "com.tansy.plugin.FrameRate.PauseTaks",
+                                               "com.tansy.plugin.FrameRate.ResumeTaks"}));
+    EXPECT_EQ(engine::Screen::sleepTimeout, 90);
+}
+
+TEST_F(PlatformUtilTest, DeviceIdIsTheTelephonyIdsDigestOrTheEnginesIdentifier) {
+    std::vector<std::string> calls;
+    engine::PhoneBridge::Install(std::make_unique<FakePhone>(&calls, "356938035643809"));
+    EXPECT_EQ(WUtil::GetDeviceID(), "af2d48f2495881aed1737bb21017f9b6");
+    engine::PhoneBridge::Install(nullptr);  // a desktop: no telephony
+    const std::string id = WUtil::GetDeviceID();
+    EXPECT_EQ(id, engine::Application::DeviceUniqueIdentifier());
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+TEST_F(PlatformUtilTest, ClipboardConnectivityAndClipLength) {
+    WUtil::CopyToClipboard("player 42");
+    EXPECT_EQ(engine::Application::GetClipboardText(), "player 42");
+    Tansy::Helpers::Logger::CopyToClipboard("again");
+    EXPECT_EQ(engine::Application::GetClipboardText(), "again");
+
+    LogCapture log;
+    const bool reachable = WUtil::CheckInternetConnectivity();
+    EXPECT_EQ(reachable, engine::Application::InternetReachable());
+    EXPECT_TRUE(log.Contains(std::string("FBBug: CheckInternetConnectivity: ") + (reachable ? "true" : "false")));
+    engine::Settings::Set("app.editor", true);
+    EXPECT_TRUE(WUtil::CheckInternetConnectivity());
+    engine::Settings::Set("app.editor", false);
+
+    UseTempResources();
+    WriteResource("Animations/Shoot.json", R"({"length": 0.5, "tracks": []})");
+    auto* animator = engine::GameObject::Create("Shooter")->AddComponent<engine::Animator>();
+    animator->clips = {engine::AnimationClip::Load("Animations/Shoot")};
+    EXPECT_FLOAT_EQ(Tansy::CustomUtil::AnimationClipLength(animator, "Shoot"), 0.5f);
+    EXPECT_FLOAT_EQ(Tansy::CustomUtil::AnimationClipLength(animator, "SwitchBall"), 0.f);
+    EXPECT_FLOAT_EQ(Tansy::CustomUtil::AnimationClipLength(nullptr, "Shoot"), 0.f);
+}
+
+TEST_F(PlatformUtilTest, TheLogFileIsDatedAndFallsBackToTheDataFolder) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string suffix = "_" + std::to_string(local.tm_mday) + "_" + std::to_string(local.tm_mon + 1) + ".txt";
+    const auto folder = TempDir() / "logs";
+    std::filesystem::create_directories(folder);
+    std::string written = Tansy::Helpers::Logger::SaveLogFile("first", "session", folder.string());
+    EXPECT_EQ(written, (folder / ("session" + suffix)).string());
+    written = Tansy::Helpers::Logger::SaveLogFile("second", "session", (TempDir() / "missing").string());
+    EXPECT_EQ(written, (std::filesystem::path(engine::Paths::DataDir()) / ("session" + suffix)).string());
+    std::ifstream in(written);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "second");
+}
+
+TEST(ExtensionMethodsTest, RandomValueOfAnArrayOrASequence) {
+    EXPECT_EQ(Tansy::ExtensionMethods::GetRandomValue(std::vector<int>{}, true), 0);
+    EXPECT_EQ(Tansy::ExtensionMethods::GetRandomValue(std::set<std::string>{}, true), "");
+    const std::set<int> odd{1, 3, 5, 7};
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(Tansy::ExtensionMethods::GetRandomValue(odd, false));
+    EXPECT_EQ(seen, odd);
+    const std::array<char, 2> ab{'a', 'b'};
+    const char pick = Tansy::ExtensionMethods::GetRandomValue(ab, false);
+    EXPECT_TRUE(pick == 'a' || pick == 'b');
 }
 
 }  // namespace

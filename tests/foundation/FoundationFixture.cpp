@@ -1,5 +1,7 @@
 #include "tests/foundation/FoundationFixture.h"
 
+#include <sqlite3.h>
+
 #include "engine/net/Http.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/analytics/FireBaseAnalytic.h"
@@ -54,6 +56,17 @@ std::string FoundationFixture::Envelope(bool success, const std::string& content
     return j.dump();
 }
 
+void FoundationFixture::PutPrefsCell(const std::string& key, int typeTag, const std::string& sqlValue) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((TempDir() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    std::string sql =
+        "INSERT OR REPLACE INTO prefs VALUES ('" + key + "', " + std::to_string(typeTag) + ", " + sqlValue + ")";
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
 void FoundationFixture::StartServer() {
     if (!server) server = std::make_unique<testsupport::LocalHttpServer>();
     server->Server().set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
@@ -74,10 +87,21 @@ void FoundationFixture::CreateWebService() {
 }
 
 bool FoundationFixture::StepUntil(const std::function<bool()>& pred, int maxFrames, double seconds) {
-    for (int i = 0; i < maxFrames; ++i) {
+    // While a request is on its way the game's clock stands still and the frame does not count: how long
+    // the local server takes depends on the machine's load, never on the test. The real-time deadline
+    // only ends a test that would otherwise wait forever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    int frames = 0;
+    while (frames < maxFrames) {
         if (pred()) return true;
+        if (engine::Http::ActiveCount() > 0) {
+            if (std::chrono::steady_clock::now() > deadline) break;
+            Step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
         Step(seconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ++frames;
     }
     return pred();
 }

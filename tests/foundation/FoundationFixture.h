@@ -36,7 +36,8 @@ protected:
     void StartServer();
     // Creates the web service component (persistent singleton).
     void CreateWebService();
-    // Steps frames (real time advances too, a little) until pred holds or maxFrames pass.
+    // Steps frames until pred holds or maxFrames pass; frames while a request is in flight run with the
+    // game's clock standing still and are not counted.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600, double seconds = 1.0 / 60.0);
 
     std::vector<ReceivedRequest> Requests(const std::string& path);
@@ -49,6 +50,10 @@ protected:
 
     // An envelope body.
     static std::string Envelope(bool success, const std::string& content);
+
+    // Puts a cell into the preferences store the way another program or a damaged store might: any SQL
+    // value (a literal such as 42, x'00ff' or 'text'), with any type tag (0 text, 1 int, 2 float).
+    void PutPrefsCell(const std::string& key, int typeTag, const std::string& sqlValue);
 
     std::unique_ptr<testsupport::LocalHttpServer> server;
 

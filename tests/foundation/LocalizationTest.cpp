@@ -113,6 +113,19 @@ TEST_F(LocalizationTest, BrokenTablesFallBackToEnglishThenToKeys) {
     EXPECT_EQ(LocalizationManager::Get("a\\nb"), "a\nb");
 }
 
+TEST_F(LocalizationTest, TablesThatAreNotWellFormedXmlFallBackToEnglish) {
+    for (const char* fixture : {"strings/undefined-entity.xml", "strings/control-character.xml"}) {
+        SCOPED_TRACE(fixture);
+        WriteTable("EN", R"(<string name="play">Play</string>)");
+        WriteResource("Languages/SR/strings.xml", tansy::test::FixtureText(fixture));
+        tansy::test::LogCapture log;
+        LocalizationManager::LoadLanguageOrEnglish("SR");
+        EXPECT_EQ(LocalizationManager::activeLanguage, "EN");
+        EXPECT_EQ(LocalizationManager::Get("play"), "Play");
+        EXPECT_TRUE(log.Contains("not readable XML"));
+    }
+}
+
 class FixedDebugLanguage : public IDebugLanguageSource {
 public:
     std::optional<SystemLanguage> forced;

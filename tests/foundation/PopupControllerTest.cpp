@@ -42,12 +42,12 @@ public:
         Popup::Fields(v);
     }
 };
-ENGINE_REGISTER_COMPONENT(RecordingPopup, "TestRecordingPopup");
 
 class PopupControllerTest : public tansy::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        engine::ComponentRegistry::Register<RecordingPopup>("TestRecordingPopup");
         UseTempResources();
         gLog = &log;
         WriteResource("Animations/Popups/PopupShow.json", R"({"length": 0.3, "tracks": []})");

@@ -45,6 +45,12 @@ TEST_F(PopupTemplatesTest, EveryShippedTemplateInstantiatesWithItsTextsAndClips)
         engine::DestroyImmediate(go);
     }
     EXPECT_GE(popups, 7);
+    // The parts popups build themselves from, and the platform stand-ins' windows.
+    for (const char* folder : {"Prefabs/Shop", "Prefabs/DailyRewards", "Prefabs/Rewards", "Prefabs/Platform"}) {
+        auto parts = engine::Resources::List(folder, {".json"});
+        EXPECT_FALSE(parts.empty()) << folder;
+        paths.insert(paths.end(), parts.begin(), parts.end());
+    }
     for (auto& path : paths) {
         SCOPED_TRACE(path);
         auto problems = engine::Templates::Check(path);

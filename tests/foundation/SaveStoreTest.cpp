@@ -1,4 +1,5 @@
-// The save store over the real SQLite preferences store: keys, first run, record by record reading.
+// The save store over the real SQLite preferences store: keys, first run, record by record reading, and
+// stores that a kill, another program or a damaged disk left in an odd state.
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/player/PlayerData.h"
@@ -30,7 +31,195 @@ protected:
         SaveSystem::Reset();
         SaveSystem::Init();
     }
+
+    static std::string Hex(const std::string& bytes) {
+        static const char* digits = "0123456789abcdef";
+        std::string out = "x'";
+        for (unsigned char c : bytes) {
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+        return out + "'";
+    }
+
+    // The text of a player record that is worth keeping.
+    static std::string PlayerText() {
+        PlayerStatsData stats;
+        stats.UUID = "kept-id";
+        stats.gold = 77;
+        return stats.ToLocalJson().dump(2);
+    }
+    static std::string NightText() {
+        TimeOfDaySave night;
+        night.savedTimeOfDay = TimeOfDay::Night;
+        return night.ToLocalJson().dump(2);
+    }
 };
+
+// A known record whose key the list lacks (a first save cut short between its two writes by an older
+// version, a list that was deleted or is not a text) is still the player's: read, logged, listed again.
+TEST_F(SaveStoreTest, KnownRecordsTheListDoesNotNameAreStillRead) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"text written, list not yet", [&] { PlayerPrefs::SetString("Tansy.PlayerStatsData", PlayerText()); }},
+        {"list names another record only",
+         [&] {
+             PlayerPrefs::SetString("TimeOfDaySave", NightText());
+             PlayerPrefs::SetString("SaveKeys", "TimeOfDaySave");
+             PlayerPrefs::SetString("Tansy.PlayerStatsData", PlayerText());
+         }},
+        {"list deleted",
+         [&] {
+             PlayerPrefs::SetString("Tansy.PlayerStatsData", PlayerText());
+             PlayerPrefs::SetString("TimeOfDaySave", NightText());
+         }},
+        {"list stored as a number",
+         [&] {
+             PlayerPrefs::SetString("Tansy.PlayerStatsData", PlayerText());
+             PutPrefsCell("SaveKeys", 1, "5");
+         }},
+        {"list stored as a blob of garbage",
+         [&] {
+             PlayerPrefs::SetString("Tansy.PlayerStatsData", PlayerText());
+             PutPrefsCell("SaveKeys", 0, "x'00ff7c00'");
+         }},
+        {"list stored as a blob of its keys",
+         [&] {
+             PlayerPrefs::SetString("Tansy.PlayerStatsData", PlayerText());
+             PutPrefsCell("SaveKeys", 0, Hex("Tansy.PlayerStatsData"));
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::DeleteAll();
+        c.make();
+        {
+            LogCapture log;
+            Restart();
+            EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "kept-id");
+            EXPECT_EQ(PlayerStatsData::Instance().GetGoldAmount(), 77);
+            EXPECT_TRUE(log.Contains("not listed in \"SaveKeys\"") || log.Contains("\"SaveKeys\" is not stored as a text"));
+        }
+        // The next save of any record writes the whole list as a text again, so the start after it is clean.
+        Tansy::NotificationSave::Instance().Save(false);
+        std::string keys = PlayerPrefs::GetString("SaveKeys");
+        EXPECT_NE(keys.find("Tansy.PlayerStatsData"), std::string::npos) << keys;
+        EXPECT_NE(keys.find("Tansy.NotificationSave"), std::string::npos) << keys;
+        LogCapture log;
+        Restart();
+        EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "kept-id");
+        EXPECT_FALSE(log.Contains("SaveKeys"));
+        EXPECT_EQ(PlayerPrefs::GetString("Tansy.PlayerStatsData"), PlayerText()) << "the record itself is untouched";
+    }
+}
+
+// A record cell of another type is read by its bytes; when those do not make a record, the whole of them
+// is kept aside before the record is saved anew, and the log says so only then.
+TEST_F(SaveStoreTest, RecordCellsOfAnotherTypeAreReadOrKeptWhole) {
+    const std::string binary("\x00\xff{\"$type\"\x01\n", 10);
+    struct Case {
+        const char* what;
+        int typeTag;
+        std::string sqlValue;
+        bool readable;
+        std::string bytes;  // what an unreadable cell must be kept as
+    };
+    const std::vector<Case> cases = {
+        {"blob holding the text", 0, Hex(PlayerText()), true, ""},
+        {"text tagged as an int", 1, "'" + PlayerText() + "'", true, ""},
+        {"integer", 0, "42", false, "42"},
+        {"real", 2, "1.5", false, "1.5"},
+        {"null", 0, "NULL", false, ""},
+        {"blob of binary bytes", 0, Hex(binary), false, binary},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("SaveKeys", "Tansy.PlayerStatsData");
+        PutPrefsCell("Tansy.PlayerStatsData", c.typeTag, c.sqlValue);
+        LogCapture log;
+        Restart();
+        EXPECT_TRUE(log.Contains("not stored as a text"));
+        auto& stats = PlayerStatsData::Instance();
+        EXPECT_EQ(stats.GetUUID(), c.readable ? "kept-id" : "");
+        stats.gold = 5;
+        stats.Save(false);
+        if (c.readable) {
+            EXPECT_FALSE(PlayerPrefs::HasKey("Tansy.PlayerStatsData.unreadable"));
+        } else {
+            auto kept = PlayerPrefs::GetRaw("Tansy.PlayerStatsData.unreadable");
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_EQ(kept->bytes, c.bytes);
+            EXPECT_TRUE(log.Contains("(" + std::to_string(c.bytes.size()) + " bytes) is kept under"));
+        }
+        Restart();
+        EXPECT_EQ(PlayerStatsData::Instance().GetGoldAmount(), 5);
+    }
+}
+
+// The first save of each record class writes its text and the list naming it with one commit, so no
+// moment exists at which a kill leaves a stored record that the list does not name.
+TEST_F(SaveStoreTest, EverySaveIsOneCommit) {
+    int commits = 0;
+    PlayerPrefs::SetCommitHook([&] { ++commits; });
+    SaveSystem::Init();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (auto* record : std::vector<Pellwick::Save::SaveDataBase*>{
+                 &PlayerStatsData::Instance(), &TimeOfDaySave::Instance(), &Tansy::NotificationSave::Instance()}) {
+            commits = 0;
+            record->Save(false);
+            EXPECT_EQ(commits, 1) << record->RecordType().key;
+        }
+    }
+    // Setting an unreadable text aside goes with the new text too.
+    PlayerPrefs::SetString("Tansy.TaskTabletSave", "{broken");
+    PlayerPrefs::SetString("SaveKeys", PlayerPrefs::GetString("SaveKeys") + "|Tansy.TaskTabletSave");
+    Restart();
+    commits = 0;
+    Tansy::TaskTabletSave::Instance().Save(false);
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(PlayerPrefs::GetString("Tansy.TaskTabletSave.unreadable"), "{broken");
+    PlayerPrefs::SetCommitHook(nullptr);
+}
+
+// A record nested deeper than a start can read back is refused whole and its stored text stays; a record
+// of ordinary depth saves as ever.
+TEST_F(SaveStoreTest, RecordTooDeepToReadBackIsNotWritten) {
+    SaveSystem::Init();
+    auto& stats = PlayerStatsData::Instance();
+    stats.UUID = "p-1";
+    stats.gold = 5;
+    stats.Save(false);
+    const std::string stored = PlayerPrefs::GetString("Tansy.PlayerStatsData");
+
+    auto nest = [](int levels) {
+        Tansy::FBProfile root;
+        Tansy::FBProfile* at = &root;
+        for (int i = 0; i < levels; ++i) {
+            at->friends.emplace_back();
+            at->friends.back().id = "f" + std::to_string(i);
+            at = &at->friends.back();
+        }
+        return root;
+    };
+    stats.profileData = nest(5000);
+    stats.gold = 6;
+    {
+        LogCapture log;
+        stats.Save(false);
+        EXPECT_TRUE(log.Contains("not written"));
+        EXPECT_EQ(PlayerPrefs::GetString("Tansy.PlayerStatsData"), stored);
+    }
+    stats.profileData = nest(20);
+    stats.Save(false);
+    Restart();
+    EXPECT_EQ(PlayerStatsData::Instance().GetGoldAmount(), 6);
+    EXPECT_EQ(PlayerStatsData::Instance().profileData.friends.at(0).friends.at(0).id, "f1");
+}
 
 TEST_F(SaveStoreTest, FirstRunListsRecordsInOrderOfFirstSaveAndOnce) {
     SaveSystem::Init();

@@ -27,7 +27,7 @@ TEST_F(SceneFilesTest, EverySceneFileBuildsCleanly) {
         std::string path = "Scenes/" + std::string(name);
         SCOPED_TRACE(path);
         auto json = engine::Resources::LoadJson(path);
-        ASSERT_TRUE(json.has_value());
+        ASSERT_NE(json, nullptr);
         auto problems = engine::Templates::CheckJson(*json, path, true);
         EXPECT_TRUE(problems.empty()) << problems.front();
     }
@@ -38,7 +38,7 @@ TEST_F(SceneFilesTest, EverySceneHasACameraUiEventsAndAnInputControllerOnItsHud)
     for (auto& [scene, name] : engine::EnumEntries<Tansy::SceneController::SceneName>()) {
         SCOPED_TRACE(name);
         auto json = engine::Resources::LoadJson("Scenes/" + std::string(name));
-        ASSERT_TRUE(json.has_value());
+        ASSERT_NE(json, nullptr);
         bool camera = false, events = false, zones = false;
         for (auto& object : (*json)["objects"]) {
             for (auto& comp : object.value("components", engine::Json::array())) {

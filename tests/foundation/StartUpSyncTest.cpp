@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
@@ -137,6 +138,14 @@ protected:
         local.SetUUID(uuid);
         local.completedLevelsCount = localLevels;
         local.gold = localCoins;
+        BuildStartUpScene();
+    }
+    // The same with the player record as the store holds it: the start-up reads it itself.
+    void StartUpFromTheStore() {
+        Serve();
+        BuildStartUpScene();
+    }
+    void BuildStartUpScene() {
         engine::World::ReplaceActiveScene("SceneLoadGame");
         auto* scenes = engine::GameObject::Create("SceneController");
         scenes->AddComponent<Tansy::SceneController>();
@@ -225,7 +234,8 @@ TEST_F(StartUpChoiceTest, KeepLocalDeletesTheServerSavesAndRestarts) {
     EXPECT_EQ(Requests("/Database.svc/player/DeleteSaves").size(), 1u);
     EXPECT_FALSE(Requested("DeleteUser"));  // same id on both sides
     EXPECT_EQ(PlayerStatsData::Instance().GetCompletedLevelsCount(), 3);
-    EXPECT_TRUE(Requested("Save"));  // the local progress replaces the server's
+    // The local progress replaces the server's; the upload may still be on its way after the restart.
+    EXPECT_TRUE(StepUntil([&] { return Requested("Save"); }));
     EXPECT_TRUE(StepUntil([&] { return SyncPopup() == nullptr; }));
 }
 
@@ -342,6 +352,30 @@ TEST_F(StartUpSyncTest, SocialLoginLinksAnUnknownIdAndOffersAKnownOnesProgress) 
     EXPECT_EQ(SyncPopup(), nullptr);
 }
 
+// The owner id of a known social id would become the local player's id through the sync popup, so an
+// owner id that is not a plain short id offers nothing.
+TEST_F(StartUpSyncTest, SocialLoginOffersNothingForAnOwnerIdThatIsNotAPlayerId) {
+    state.createOk = false;
+    StartUp("local-id", 5);
+    ASSERT_TRUE(StepUntil([&] { return controller->SyncFinished(); }));
+    FakeSocialLogin login;
+    login.raycaster = raycaster;
+    Tansy::Services::ServiceLinks::SetSocialLogin(&login);
+    PlayerStatsData other;
+    other.completedLevelsCount = 30;
+    engine::Json saves = {{"PlayerStatsData", other.ToOnlineCopy().dump()}};
+    for (const std::string& owner : std::vector<std::string>{"owner\nid", std::string(65, 'o'), "\x1b]0;x\x07"}) {
+        state.checkIdContent = engine::Json{{"UUID", owner}, {"Saves", saves}}.dump();
+        tansy::test::LogCapture log;
+        controller->ConnectToFacebook();
+        ASSERT_TRUE(StepUntil([&] { return raycaster->enabled(); }));
+        StepFrames(5);
+        EXPECT_EQ(SyncPopup(), nullptr);
+        EXPECT_TRUE(log.Contains("not a player id"));
+    }
+    EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "local-id");
+}
+
 TEST_F(StartUpSyncTest, TheRevealShowsTheMenuWithTheSocialButtonFollowingTheProfile) {
     state.createOk = false;
     StartUp("local-id", 5);
@@ -362,5 +396,58 @@ TEST_F(StartUpSyncTest, TheRevealShowsTheMenuWithTheSocialButtonFollowingTheProf
     controller->LogoutFromFacebook();
     EXPECT_EQ(button->state, ServiceButton::State::Login);
 }
+
+// Stores that an interrupted first save, a lost key list or another program left behind: the start-up
+// still finds the player and signs in with the same player id instead of making a new player; only a
+// text that is truly unreadable starts afresh, and then its bytes are kept whole.
+struct OddStore {
+    const char* name;
+    const char* keys;       // the "SaveKeys" cell as SQL, or nullptr for none
+    bool asBlob;            // the record's cell holds its text as a blob
+    const char* otherCell;  // the record's cell as this SQL value instead of its text
+};
+
+class StartUpOddStoreTest : public StartUpSyncTest, public ::testing::WithParamInterface<OddStore> {};
+
+TEST_P(StartUpOddStoreTest, StartsWithThePlayerIdItHadBefore) {
+    const OddStore& store = GetParam();
+    PlayerStatsData before;
+    before.UUID = "kept-id";
+    before.completedLevelsCount = 4;
+    const std::string text = before.ToLocalJson().dump(2);
+    if (store.otherCell) {
+        PutPrefsCell("Tansy.PlayerStatsData", 0, store.otherCell);
+    } else if (store.asBlob) {
+        PutPrefsCell("Tansy.PlayerStatsData", 0, "CAST('" + text + "' AS BLOB)");
+    } else {
+        engine::PlayerPrefs::SetString("Tansy.PlayerStatsData", text);
+    }
+    if (store.keys) PutPrefsCell("SaveKeys", 0, store.keys);
+
+    StartUpFromTheStore();
+    ASSERT_TRUE(StepUntil([&] { return controller->SyncFinished(); }));
+    if (store.otherCell) {
+        EXPECT_TRUE(Requested("CreateNewPlayer"));
+        EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "new-id");
+        auto kept = engine::PlayerPrefs::GetRaw("Tansy.PlayerStatsData.unreadable");
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->bytes, "4242");
+        return;
+    }
+    EXPECT_FALSE(Requested("CreateNewPlayer"));
+    EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "kept-id");
+    EXPECT_EQ(PlayerStatsData::Instance().GetCompletedLevelsCount(), 4);
+    auto fetch = Requests("/Database.svc/player/GetSyncData");
+    ASSERT_EQ(fetch.size(), 1u);
+    EXPECT_NE(fetch[0].body.find("kept-id"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, StartUpOddStoreTest,
+    ::testing::Values(OddStore{"RecordNotInTheList", "'TimeOfDaySave'", false, nullptr},
+                      OddStore{"NoKeyList", nullptr, false, nullptr},
+                      OddStore{"RecordCellIsABlob", "'Tansy.PlayerStatsData'", true, nullptr},
+                      OddStore{"RecordCellIsANumber", "'Tansy.PlayerStatsData'", false, "4242"}),
+    [](const ::testing::TestParamInfo<OddStore>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 
+#include "engine/core/Settings.h"
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/networking/WebService.h"
 #include "foundation/networking/WebServicePlayer.h"
@@ -92,6 +94,66 @@ TEST_F(WebServiceTest, RepliesReadAsTheirEnvelope) {
     }
 }
 
+// A server that answers with something other than a plain 2xx envelope of sensible size is not taken at
+// its word, however its body reads.
+TEST_F(WebServiceTest, OnlySmallTwoHundredRepliesSucceed) {
+    engine::Settings::Set("webService.maxReplyBytes", 64 * 1024);
+    server = std::make_unique<testsupport::LocalHttpServer>();
+    auto& http = server->Server();
+    const std::string ok = Envelope(true, "taken");
+    auto reply = [&http](const std::string& path, int status, std::string body) {
+        http.Post("/Database.svc" + path, [status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            if (status == 302) res.set_header("Location", "http://127.0.0.1:9/elsewhere");
+            res.set_content(body, "application/json");
+        });
+    };
+    reply("/created", 201, ok);
+    reply("/redirect", 302, ok);
+    reply("/missing", 404, ok);
+    reply("/error", 500, ok);
+    reply("/unavailable", 503, ok);
+    reply("/informational", 299, ok);
+    // Larger than the limit: announced by its length, and streamed without end.
+    reply("/large", 200, Envelope(true, std::string(100 * 1024, 'x')));
+    http.Post("/Database.svc/endless", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+            static const std::string chunk = R"({"success":true,"content":")" + std::string(4096, 'x');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    StartServer();
+    CreateWebService();
+
+    struct Case {
+        const char* path;
+        bool success;
+        std::string content;
+    } cases[] = {
+        {"/created", true, "taken"},
+        {"/informational", true, "taken"},
+        {"/redirect", false, "HTTP status 302"},
+        {"/missing", false, "HTTP status 404"},
+        {"/error", false, "HTTP status 500"},
+        {"/unavailable", false, "HTTP status 503"},
+        {"/large", false, "reply larger than 65536 bytes"},
+        {"/endless", false, "reply larger than 65536 bytes"},
+    };
+    std::vector<Result> results(std::size(cases));
+    for (size_t i = 0; i < results.size(); ++i)
+        WebService::Instance()->Request(WebService::HttpRequestType::POST, cases[i].path, "{}", Into(results[i]), 60);
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto& r : results)
+            if (!r.done) return false;
+        return true;
+    }));
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_EQ(results[i].success, cases[i].success);
+        EXPECT_EQ(results[i].content, cases[i].content);
+    }
+}
+
 TEST_F(WebServiceTest, RequestPastItsTimeOutIsAbortedInRealFrameTime) {
     server = std::make_unique<testsupport::LocalHttpServer>();
     AddBlockingRoute("/Database.svc/player/Slow");
@@ -168,6 +230,62 @@ TEST_F(WebServiceTest, FailedCreateNewPlayerChangesAndSavesNothing) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "kept");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Tansy.PlayerStatsData"));
+}
+
+// The player id the server hands out is kept, logged and sent back, so anything but a short id of safe
+// characters is a failed request: nothing is stored or saved, and the next start asks again.
+TEST_F(WebServiceTest, CreateNewPlayerRefusesIdsThatAreNotShortAndPlain) {
+    std::mutex idMutex;
+    std::string id;
+    server = std::make_unique<testsupport::LocalHttpServer>();
+    server->Server().Get("/Database.svc/player/CreateNewPlayer", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(idMutex);
+        res.set_content(Envelope(true, id), "application/json");
+    });
+    server->Server().Post("/Database.svc/player/Save", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(Envelope(true, ""), "application/json");
+    });
+    StartServer();
+    CreateWebService();
+    Pellwick::Save::SaveSystem::Init();
+    const std::vector<std::string> refused = {
+        "",
+        std::string(65, 'a'),
+        std::string(300 * 1024, 'q'),
+        "id\nwith a second line",
+        "id\x1b[31mred",
+        "../../other",
+        "two words",
+        "caf\xc3\xa9",
+        "semi;colon",
+    };
+    for (const auto& bad : refused) {
+        SCOPED_TRACE(bad.substr(0, 40));
+        {
+            std::lock_guard lock(idMutex);
+            id = bad;
+        }
+        LogCapture log;
+        bool called = false, ok = true;
+        WebService::Instance()->GetWebServicePlayer().CreateNewPlayer([&](bool s) {
+            called = true;
+            ok = s;
+        });
+        ASSERT_TRUE(StepUntil([&] { return called; }));
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(PlayerStatsData::Instance().GetUUID(), "");
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("Tansy.PlayerStatsData"));
+        if (bad.size() > 1) {
+            for (auto& line : log.lines) EXPECT_EQ(line.find(bad), std::string::npos) << "the id is logged: " << line;
+        }
+    }
+    EXPECT_TRUE(Requests("/Database.svc/player/Save").empty());
+
+    for (const std::string& good : std::vector<std::string>{"a", "0f8e2c3a-9b1d-4e5f-8a7b-6c5d4e3f2a1b",
+                                                            std::string(64, 'Z'), "new_player-1"}) {
+        SCOPED_TRACE(good);
+        EXPECT_TRUE(Tansy::Networking::WebServicePlayer::IsPlayerId(good));
+    }
 }
 
 TEST_F(WebServiceTest, PlayerOperationsSendTheirBodies) {

@@ -14,7 +14,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Template.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "shooter/WBallExplosionCommon.h"
 #include "shooter/WHighlighterLineShooter.h"
 #include "shooter/WShooter.h"
 #include "shooter/WShooterReplaceArea.h"
@@ -129,7 +132,9 @@ TEST_F(Shooter, AShotFliesAndTheNextBallLoads) {
     WBall* first = shooter->currentBallToShoot.Get();
     WBall* second = shooter->nextBallToShoot.Get();
     ASSERT_TRUE(shooter->ShotCurentBall());
+    WBallExplosionCommon::SpecialOn = true;  // left over from a special shot's explosion
     shooter->CreateBallForShooter();
+    EXPECT_FALSE(WBallExplosionCommon::SpecialOn) << "loading a ball clears the special explosion";
     EXPECT_EQ(main->shooterFlyingBall.Get(), first);
     EXPECT_EQ(first->ballState, WBall::BallState::FLYING);
     EXPECT_EQ(first->transform()->position().z, -7);
@@ -166,7 +171,17 @@ TEST_F(Shooter, ASpecialShotRunsFromTheShooterAndKeepsTheBall) {
     WLevelServices::SetCombos(&combos);
     WBall* loaded = shooter->currentBallToShoot.Get();
     engine::GameObject::Create("MegaZibbaLightBolt", loaded->transform());
+    // The booster's look: the sphere hidden behind a special sprite.
+    auto* special = engine::GameObject::Create("SpecialSprite", loaded->transform());
+    const std::vector<uint8_t> white(8 * 8 * 4, 255);
+    special->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprite::Create(engine::Texture::FromPixels(8, 8, white.data()));
+    loaded->specialBallSprite = special;
+    loaded->sphereTransform->gameObject()->SetActive(false);
     EXPECT_FALSE(shooter->ShotCurentBall()) << "no ball flies";
+    EXPECT_TRUE(loaded->sphereTransform->gameObject()->activeSelf()) << "the plain look is back";
+    EXPECT_FALSE(special->activeSelf());
+    EXPECT_FALSE(special->GetComponent<engine::SpriteRenderer>()->sprite.valid());
     EXPECT_EQ(shooter->currentBallToShoot.Get(), loaded);
     EXPECT_FALSE(main->shooterFlyingBall);
     EXPECT_EQ(shooter->ballsShooted, 1);

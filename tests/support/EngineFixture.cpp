@@ -1,6 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <fstream>
+#include <sstream>
 #include <random>
 
 namespace tansy::test {
@@ -60,6 +61,14 @@ void EngineFixture::WriteResource(const std::string& relativePath, const std::st
     std::ofstream(file) << text;
     engine::Resources::ClearCache();
     engine::Templates::ClearCache();
+}
+
+std::string FixtureText(const std::string& relativePath) {
+    std::ifstream in(std::filesystem::path(TANSY_TEST_DATA) / relativePath, std::ios::binary);
+    EXPECT_TRUE(in) << "fixture " << relativePath << " cannot be read";
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 LogCapture::LogCapture() {

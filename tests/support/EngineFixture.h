@@ -33,6 +33,9 @@ private:
     std::string savedDataDir_;
 };
 
+// The text of a fixture file under tests/data (relative path); fails the test when it cannot be read.
+std::string FixtureText(const std::string& relativePath);
+
 // Captures log lines while alive.
 class LogCapture {
 public:

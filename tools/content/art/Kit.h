@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace art {
@@ -36,12 +37,20 @@ void MakeParticles(const Output& out, nlohmann::ordered_json& ballLooks);
 void MakeScenery(const Output& out, nlohmann::ordered_json& scenery);
 void MakeShooter(const Output& out, nlohmann::ordered_json& shooter);
 void MakeUi(const Output& out, nlohmann::ordered_json& slices);
+void MakeShop(const Output& out, nlohmann::ordered_json& slices);
 void MakeContactSheets(const Output& out);
+// The tutorial overlays' sprites, saved through the UI kit's sliced and simple tables.
+using SaveSlicedFn = std::function<std::string(Image&, const std::string&, int, int, int, int)>;
+using SaveSimpleFn = std::function<std::string(Image&, const std::string&)>;
+void MakeTutorialUi(const Output& out, const SaveSlicedFn& saveSliced, const SaveSimpleFn& saveSimple);
 
 // Draws a marble mark by name into a 128 x 128 square (for icons that reuse them).
 void DrawMark(cairo_t* cr, const std::string& name);
 // Draws a marble of a look into a 128 x 128 square.
 void DrawBall(cairo_t* cr, int textureId);
+// The kit's coin and heart icons, into a 128 x 128 square.
+void DrawCoinIcon(cairo_t* cr);
+void DrawLifeIcon(cairo_t* cr);
 
 void WriteJson(const std::filesystem::path& file, const nlohmann::ordered_json& j);
 

@@ -800,6 +800,9 @@ void StartupBackground(Image& img) {
 
 }  // namespace
 
+void DrawCoinIcon(cairo_t* cr) { IconCoin(cr); }
+void DrawLifeIcon(cairo_t* cr) { IconLife(cr); }
+
 void MakeUi(const Output& out, nlohmann::ordered_json& table) {
     nlohmann::ordered_json sliced = nlohmann::ordered_json::object(), simple = nlohmann::ordered_json::object();
     gSliced = &sliced;
@@ -1000,6 +1003,8 @@ void MakeUi(const Output& out, nlohmann::ordered_json& table) {
         StartupBackground(img);
         out.Save(img, "Sprites/Backgrounds/startup_background");
     }
+
+    MakeTutorialUi(out, SaveSliced, SaveSimple);
 
     table["about"] = "UI sprites. \"sliced\" sprites are 9-slice: border is [left, top, right, bottom] in pixels "
                      "that keep their size when the sprite is stretched. \"simple\" sprites are drawn as they are.";

@@ -155,6 +155,28 @@ Mono LevelLose() {
     return Finish(x, 0.25, 0.6);
 }
 
+Mono RewardClaim() {
+    // A quick sparkling run up to a bright held note: something was given.
+    Mono x;
+    FmVoice bell{3.0, 1.8, 0.06, 0.001, 0.2, 0.06};
+    const int notes[] = {79, 83, 86, 91};
+    for (int i = 0; i < 4; ++i) AddFm(x, Samples(i * 0.06), 0.22, NoteHz(notes[i]), 0.42, bell);
+    AddFm(x, Samples(0.24), 0.5, NoteHz(95), 0.35, bell);
+    Rng rng(211);
+    AddNoise(x, 0, 0.3, 0.06, 5000, 11000, 0.01, 0.2, rng);
+    return Finish(x, 0.2, 0.6);
+}
+
+Mono CoinsCollected() {
+    // A small handful of coins landing: three quick bells, each a little higher.
+    Mono x;
+    FmVoice bell{3.5, 2.0, 0.06, 0.001, 0.12, 0.04};
+    AddFm(x, 0, 0.1, NoteHz(88), 0.45, bell);
+    AddFm(x, Samples(0.05), 0.1, NoteHz(91), 0.42, bell);
+    AddFm(x, Samples(0.1), 0.22, NoteHz(96), 0.45, bell);
+    return Finish(x, 0.12, 0.55);
+}
+
 }  // namespace
 
 std::vector<Effect> Effects() {
@@ -175,6 +197,8 @@ std::vector<Effect> Jingles() {
     return {
         {"LevelWin", LevelWin(), 0.8, 0.0, 0.0},
         {"LevelLose", LevelLose(), 0.8, 0.0, 0.0},
+        {"RewardClaim", RewardClaim(), 0.7, 0.0, 0.0},
+        {"CoinsCollected", CoinsCollected(), 0.65, 0.0, 0.0},
     };
 }
 

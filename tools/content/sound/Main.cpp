@@ -45,6 +45,21 @@ int main(int argc, char** argv) {
             snd::WriteWav(resources / (clip + ".wav"), fx.samples);
             clips[fx.name] = {{"clip", clip}, {"volume", fx.volume}};
         }
+        for (const snd::Effect& fx : snd::HomeEffects()) {
+            const std::string clip = "Audio/SFX/Home/" + fx.name;
+            snd::WriteWav(resources / (clip + ".wav"), fx.samples);
+            clips[fx.name] = {{"clip", clip},
+                              {"volume", fx.volume},
+                              {"volumeVariance", fx.volumeVariance},
+                              {"pitchVariance", fx.pitchVariance},
+                              {"loop", false},
+                              {"mixerGroup", "SFX"}};
+        }
+        for (const snd::Loop& loop : snd::ExtraLoops()) {
+            const std::string clip = "Audio/Music/" + loop.name;
+            snd::WriteMusic(resources / clip, loop.samples);
+            clips[loop.name] = {{"clip", clip}, {"volume", loop.volume}, {"loop", true}, {"mixerGroup", "Music"}};
+        }
         table["clips"] = clips;
         std::ofstream f(resources / "Audio/SoundTable.json");
         f << table.dump(2) << "\n";

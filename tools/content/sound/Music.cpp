@@ -143,9 +143,10 @@ Stereo Render(const Song& s) {
 std::vector<Loop> MusicLoops() {
     const std::vector<Song> songs = {
         {"MainMenuMusic", 96, {{48, false}, {45, true}, {41, false}, {43, false}}, 60, 3, 0.45, 0.55},
-        {"MapMusic", 128,
+        // The map by day: calm, unhurried, a gentle pulse under the marimba.
+        {"MapMusic", 116,
          {{41, false}, {38, true}, {46, false}, {48, false}, {41, false}, {45, true}, {46, false}, {48, false}}, 53, 5,
-         0.55, 0.5},
+         0.3, 0.5},
         {"GameMusic", 140,
          {{43, false}, {38, false}, {40, true}, {36, false}, {43, false}, {38, false}, {36, false}, {38, false}}, 55, 8,
          0.8, 0.45},
@@ -154,6 +155,15 @@ std::vector<Loop> MusicLoops() {
     std::vector<Loop> loops;
     for (const Song& s : songs) loops.push_back({s.name, Render(s), s.volume});
     return loops;
+}
+
+std::vector<Loop> ExtraLoops() {
+    // The map in the evening: slower, softer, no drums, leaning on the relative minor.
+    const Song evening{"MapMusicEvening", 84,
+                       {{45, true}, {41, false}, {46, false}, {48, false}, {45, true}, {43, true}, {41, false},
+                        {48, false}},
+                       53, 21, 0.1, 0.45};
+    return {{evening.name, Render(evening), evening.volume}};
 }
 
 }  // namespace snd

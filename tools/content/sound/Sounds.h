@@ -23,7 +23,9 @@ struct Loop {
 };
 
 std::vector<Effect> Effects();  // one per AudioType effect member
-std::vector<Effect> Jingles();  // level won / lost, not AudioType members
+std::vector<Effect> Jingles();  // level won / lost, rewards; not AudioType members
 std::vector<Loop> MusicLoops(); // one per AudioType music member
+std::vector<Effect> HomeEffects();  // the home world's effects, not AudioType members
+std::vector<Loop> ExtraLoops();     // loops not tied to an AudioType member: the map's evening music
 
 }  // namespace snd

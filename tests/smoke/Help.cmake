@@ -1,0 +1,13 @@
+# --help and -h print the usage with every flag and exit 0.
+foreach(flag --help -h)
+    execute_process(COMMAND "${TANSY}" ${flag} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "tansy ${flag} exited with ${result}: ${err}")
+    endif()
+    foreach(expected "usage: tansy" "--headless" "--seed N" "--scene NAME" "--screenshot FILE" "-h, --help")
+        string(FIND "${out}" "${expected}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "tansy ${flag} does not mention \"${expected}\":\n${out}")
+        endif()
+    endforeach()
+endforeach()
