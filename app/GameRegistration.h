@@ -5,6 +5,7 @@
 #include "chain/ChainRegistration.h"
 #include "engine/EngineRegistration.h"
 #include "foundation/FoundationRegistration.h"
+#include "home/HomeRegistration.h"
 #include "level_flow/LevelFlowRegistration.h"
 #include "services/ServicesRegistration.h"
 #include "shooter/ShooterRegistration.h"
@@ -18,6 +19,7 @@ inline void RegisterGameComponents() {
     RegisterShooterComponents();
     RegisterLevelFlowComponents();
     RegisterServicesComponents();
+    RegisterHomeComponents();
 }
 
 }  // namespace Tansy::App

@@ -27,6 +27,9 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
@@ -71,6 +74,13 @@ void RegisterEngineComponents() {
     R::Register<InputField>("InputField");
     R::Register<Dropdown>("Dropdown");
     R::Register<ScrollRect>("ScrollRect");
+
+    // Navigation and 2D shapes
+    R::Register<NavMeshSurface>("NavMeshSurface");
+    R::Register<NavMeshAgent>("NavMeshAgent");
+    R::Register<BoxCollider2D>("BoxCollider2D");
+    R::Register<CircleCollider2D>("CircleCollider2D");
+    R::Register<PolygonCollider2D>("PolygonCollider2D");
 
     // Platform stand-ins' windows
     R::Register<PlatformDialog>("PlatformDialog");

@@ -1,0 +1,27 @@
+#include "tests/home/HomeFixture.h"
+
+#include "engine/nav/NavMesh.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/save/SaveSystem.h"
+#include "home/characters/CharactersManager.h"
+
+namespace tansy::test {
+
+void HomeFixture::SetUp() {
+    EngineFixture::SetUp();
+    ASSERT_TRUE(engine::PlayerPrefs::Open((TempDir() / "prefs.sqlite").string()));
+    Pellwick::Save::SaveSystem::Reset();
+}
+
+void HomeFixture::TearDown() {
+    engine::World::Clear();
+    engine::NavMesh::Reset();
+    Tansy::CharactersManager::ResetInstance();
+    Pellwick::Save::SaveSystem::Reset();
+    engine::PlayerPrefs::Close();
+    EngineFixture::TearDown();
+}
+
+void HomeFixture::ReloadSaves() { Pellwick::Save::SaveSystem::Reset(); }
+
+}  // namespace tansy::test
