@@ -206,6 +206,20 @@ void MakeHomeUi(const Output& out);
 // Contact sheets of the furniture and the composed map, read back from the written files.
 void MakeHomeSheets(const Output& out, const std::vector<Slot>& slots);
 
+// Reads a table written earlier in the run.
+nlohmann::json ReadJsonFile(const std::filesystem::path& file);
+// Paints a written sprite (with its sidecar) whose local origin stands at world (x, y), onto a picture of
+// `ppu` pixels per unit whose top-left corner is the world point (left, top).
+void DrawSprite(cairo_t* cr, const Output& out, const std::string& sprite, double x, double y, double ppu,
+                double left, double top, double alpha = 1.0, cairo_operator_t op = CAIRO_OPERATOR_OVER);
+// Draws the map as the game sorts it from the written map table: every slot at versionOf(type); with
+// `evening`, the evening tint, window glows and lamps on top.
+void ComposeMap(cairo_t* cr, const Output& out, const nlohmann::json& map, double ppu,
+                const std::function<int(int)>& versionOf, bool evening, double left, double top);
+// Version choices for composed pictures: everything worn, or a mix of the three new looks.
+int Worn(int type);
+int Renewed(int type);
+
 // Pieces are declared by region files; each declaration draws one piece of one version.
 struct PieceSpec {
     Vec position;

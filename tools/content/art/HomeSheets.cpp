@@ -10,11 +10,92 @@ namespace art::home {
 
 namespace {
 
+struct Drawable {
+    std::string sprite;
+    double x, y;
+    std::string layer;
+    int order = 0;
+    double depth = 0;
+};
+
+}  // namespace
+
+int Worn(int) {
+    return 0;
+}
+
+int Renewed(int type) {
+    return 1 + type % 3;
+}
+
 nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream f(file);
     if (!f) throw std::runtime_error("cannot read " + file.string());
     return nlohmann::json::parse(f);
 }
+
+void DrawSprite(cairo_t* cr, const Output& out, const std::string& sprite, double x, double y, double ppu,
+                double left, double top, double alpha, cairo_operator_t op) {
+    PngFile png(out.File(sprite));
+    const auto meta = ReadJsonFile(out.resources / (sprite + ".sprite.json"));
+    const double sppu = meta["pixelsPerUnit"], px = meta["pivot"][0], py = meta["pivot"][1];
+    const double wl = x - px * png.w() / sppu, wt = y + (1 - py) * png.h() / sppu;
+    cairo_save(cr);
+    cairo_translate(cr, (wl - left) * ppu, (top - wt) * ppu);
+    cairo_scale(cr, ppu / sppu, ppu / sppu);
+    cairo_set_source_surface(cr, png.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, op);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void ComposeMap(cairo_t* cr, const Output& out, const nlohmann::json& map, double ppu,
+                const std::function<int(int)>& versionOf, bool evening, double left, double top) {
+    std::vector<Drawable> items;
+    auto add = [&](const nlohmann::json& p) {
+        Drawable d;
+        d.sprite = p["sprite"];
+        d.x = p["position"][0], d.y = p["position"][1];
+        d.layer = p["layer"];
+        d.order = p.value("order", 0);
+        d.depth = d.y + (double(p["depthLine"][0][1]) + double(p["depthLine"][1][1])) / 2;
+        items.push_back(d);
+    };
+    for (const auto& s : map["scenery"]) add(s);
+    for (const auto& slot : map["furniture"]) {
+        const int type = slot["type"];
+        const int version = versionOf(type);
+        for (const auto& v : slot["versions"])
+            if (v["version"] == version)
+                for (const auto& p : v["pieces"]) add(p);
+    }
+    auto rank = [](const std::string& layer) { return layer == "ground" ? 0 : layer == "sorted" ? 1 : 2; };
+    std::stable_sort(items.begin(), items.end(), [&](const Drawable& a, const Drawable& b) {
+        if (rank(a.layer) != rank(b.layer)) return rank(a.layer) < rank(b.layer);
+        if (a.layer == "sorted") return a.depth > b.depth;
+        return a.order < b.order;
+    });
+    auto draw = [&](const std::string& sprite, double x, double y, double alpha, cairo_operator_t op) {
+        DrawSprite(cr, out, sprite, x, y, ppu, left, top, alpha, op);
+    };
+    for (const Drawable& d : items) draw(d.sprite, d.x, d.y, 1.0, CAIRO_OPERATOR_OVER);
+    if (evening) {
+        const auto& cycle = map["timeOfDay"]["cycle"][1];
+        cairo_rectangle(cr, 0, 0, (double(map["camera"]["upperRight"][0]) - left) * ppu,
+                        (top - double(map["camera"]["lowerLeft"][1])) * ppu);
+        cairo_set_source_rgba(cr, cycle["tint"][0], cycle["tint"][1], cycle["tint"][2], cycle["tint"][3]);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const auto& f : map["timeOfDay"]["fades"])
+            draw(f["sprite"], f["position"][0], f["position"][1], f["evening"], CAIRO_OPERATOR_ADD);
+        for (const auto& l : map["lamps"])
+            draw(l["glow"], l["position"][0], l["position"][1], 0.5, CAIRO_OPERATOR_ADD);
+    }
+}
+
+namespace {
 
 void Paper(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -60,71 +141,6 @@ void FurnitureSheet(const Output& out, const std::vector<Slot>& slots) {
     img.Save(out.sheets / "home-furniture.png");
 }
 
-struct Drawable {
-    std::string sprite;
-    double x, y;
-    std::string layer;
-    int order = 0;
-    double depth = 0;
-};
-
-// Draws the map as the game would sort it, `ppu` picture pixels per world unit, onto cr at (ox, oy).
-void ComposeMap(cairo_t* cr, const Output& out, const nlohmann::json& map, double ppu, bool renewed,
-                bool evening, double left, double top) {
-    std::vector<Drawable> items;
-    auto add = [&](const nlohmann::json& p) {
-        Drawable d;
-        d.sprite = p["sprite"];
-        d.x = p["position"][0], d.y = p["position"][1];
-        d.layer = p["layer"];
-        d.order = p.value("order", 0);
-        d.depth = d.y + (double(p["depthLine"][0][1]) + double(p["depthLine"][1][1])) / 2;
-        items.push_back(d);
-    };
-    for (const auto& s : map["scenery"]) add(s);
-    for (const auto& slot : map["furniture"]) {
-        const int type = slot["type"];
-        const int version = renewed ? 1 + type % 3 : 0;
-        for (const auto& v : slot["versions"])
-            if (v["version"] == version)
-                for (const auto& p : v["pieces"]) add(p);
-    }
-    auto rank = [](const std::string& layer) { return layer == "ground" ? 0 : layer == "sorted" ? 1 : 2; };
-    std::stable_sort(items.begin(), items.end(), [&](const Drawable& a, const Drawable& b) {
-        if (rank(a.layer) != rank(b.layer)) return rank(a.layer) < rank(b.layer);
-        if (a.layer == "sorted") return a.depth > b.depth;
-        return a.order < b.order;
-    });
-    auto draw = [&](const std::string& sprite, double x, double y, double alpha, cairo_operator_t op) {
-        PngFile png(out.File(sprite));
-        const auto meta = ReadJsonFile(out.resources / (sprite + ".sprite.json"));
-        const double sppu = meta["pixelsPerUnit"], px = meta["pivot"][0], py = meta["pivot"][1];
-        const double wl = x - px * png.w() / sppu, wt = y + (1 - py) * png.h() / sppu;
-        cairo_save(cr);
-        cairo_translate(cr, (wl - left) * ppu, (top - wt) * ppu);
-        cairo_scale(cr, ppu / sppu, ppu / sppu);
-        cairo_set_source_surface(cr, png.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_set_operator(cr, op);
-        cairo_paint_with_alpha(cr, alpha);
-        cairo_restore(cr);
-    };
-    for (const Drawable& d : items) draw(d.sprite, d.x, d.y, 1.0, CAIRO_OPERATOR_OVER);
-    if (evening) {
-        const auto& cycle = map["timeOfDay"]["cycle"][1];
-        cairo_rectangle(cr, 0, 0, (double(map["camera"]["upperRight"][0]) - left) * ppu,
-                        (top - double(map["camera"]["lowerLeft"][1])) * ppu);
-        cairo_set_source_rgba(cr, cycle["tint"][0], cycle["tint"][1], cycle["tint"][2], cycle["tint"][3]);
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        for (const auto& f : map["timeOfDay"]["fades"])
-            draw(f["sprite"], f["position"][0], f["position"][1], f["evening"], CAIRO_OPERATOR_ADD);
-        for (const auto& l : map["lamps"])
-            draw(l["glow"], l["position"][0], l["position"][1], 0.5, CAIRO_OPERATOR_ADD);
-    }
-}
-
 void MapSheet(const Output& out) {
     const auto map = ReadJsonFile(out.resources / "Sprites/Home/HomeMap.json");
     const double ppu = 52;
@@ -141,7 +157,7 @@ void MapSheet(const Output& out) {
         cairo_translate(cr, gap + k * (w + gap), head);
         cairo_rectangle(cr, 0, 0, w, h);
         cairo_clip(cr);
-        ComposeMap(cr, out, map, ppu, k == 1, k == 1, map["camera"]["lowerLeft"][0],
+        ComposeMap(cr, out, map, ppu, k == 1 ? Renewed : Worn, k == 1, map["camera"]["lowerLeft"][0],
                    map["camera"]["upperRight"][1]);
         cairo_restore(cr);
     }
@@ -154,7 +170,8 @@ void MapSheet(const Output& out) {
     for (auto v : views)
         for (int k = 0; k < 2; ++k) {
             Image shot(1366, 768);
-            ComposeMap(shot.cr(), out, map, close, k == 1, false, v[0] - 1366 / 2.0 / close, v[1]);
+            ComposeMap(shot.cr(), out, map, close, k == 1 ? Renewed : Worn, false, v[0] - 1366 / 2.0 / close,
+                       v[1]);
             shot.Save(out.preview / ("home-close-" + std::to_string(n) + (k ? "-renewed.png" : "-worn.png")));
             ++n;
         }

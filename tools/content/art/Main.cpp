@@ -1,10 +1,12 @@
 // tansy_art: draws the game's sprites into resources/ and writes the sprite tables.
 //   tansy_art [--resources DIR] [--sheets DIR] [--preview DIR] [--only FAMILY[,FAMILY...]]
 // Defaults write into the source tree (resources/ and docs/), where the files are committed. The families
-// are marbles, scenery, shooter, ui, home and characters; --only draws just those.
+// are marbles, scenery, shooter, ui, home, characters, story and cookbook; --only draws just those (story
+// reads the home map and its pieces from the resources folder, so draw home first into a fresh one).
 #include "Characters.h"
 #include "Home.h"
 #include "Kit.h"
+#include "Story.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -93,6 +95,15 @@ int main(int argc, char** argv) {
         if (wanted("characters")) {
             art::chars::MakeCharacters(out);
             art::chars::MakeCharacterSheets(out);
+        }
+        // The story's pictures are composed from the map pieces and the characters drawn above.
+        if (wanted("story")) {
+            art::story::MakeStory(out);
+            art::story::MakeStorySheet(out);
+        }
+        if (wanted("cookbook")) {
+            art::cookbook::MakeCookbook(out);
+            art::cookbook::MakeCookbookSheet(out);
         }
         // Frees cairo's font caches so leak checkers see a clean exit.
         cairo_debug_reset_static_data();
