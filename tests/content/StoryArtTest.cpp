@@ -19,14 +19,23 @@ engine::Sprite Load(const std::string& path) {
     return s;
 }
 
-// Every value in a table that is a game path of a picture (the home tables name nothing else with a slash
-// but their "about" notes).
+bool IsPicturePath(const std::string& s) {
+    for (const char* root : {"Sprites/", "Images/", "Visuals/", "ChapterTransitions/", "Prefabs/"})
+        if (s.rfind(root, 0) == 0) return true;
+    return false;
+}
+
+// Every value or key in a table that is a game path of a picture (the interface table keys its sprites
+// by path).
 void ForEachPicture(const Json& j, const std::function<void(const std::string&)>& f) {
     if (j.is_string()) {
-        const std::string s = j;
-        for (const char* root : {"Sprites/", "Images/", "Visuals/", "ChapterTransitions/", "Prefabs/"})
-            if (s.rfind(root, 0) == 0) f(s);
-    } else if (j.is_structured()) {
+        if (IsPicturePath(j)) f(j);
+    } else if (j.is_object()) {
+        for (const auto& [key, v] : j.items()) {
+            if (IsPicturePath(key)) f(key);
+            ForEachPicture(v, f);
+        }
+    } else if (j.is_array()) {
         for (const auto& v : j) ForEachPicture(v, f);
     }
 }
