@@ -4,6 +4,7 @@
 
 #include "chain/PathGeometry.h"
 #include "chain/WMaths.h"
+#include "engine/core/Math.h"
 #include "tests/chain/PathTestSupport.h"
 
 using Tansy::LevelInit::PathGeometry;
@@ -138,7 +139,7 @@ TEST(PathSampling, HeadingsFollowTheCurve) {
     EXPECT_NEAR(samples[samples.size() / 2 - 1][0], 1.f, 1e-3f);
     // Every heading points along the path.
     for (size_t i = 1; i < samples.size(); ++i) {
-        float travel = std::atan2(samples[i][1] - samples[i - 1][1], samples[i][0] - samples[i - 1][0]) * 57.29578f;
+        float travel = std::atan2(samples[i][1] - samples[i - 1][1], samples[i][0] - samples[i - 1][0]) * engine::Mathf::Rad2Deg;
         ASSERT_NEAR(samples[i][2], travel, 0.2f) << "sample " << i;
     }
     // Heading points the other way round: from right to left along a downward bend.
