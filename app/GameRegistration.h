@@ -9,6 +9,7 @@
 #include "level_flow/LevelFlowRegistration.h"
 #include "services/ServicesRegistration.h"
 #include "shooter/ShooterRegistration.h"
+#include "story/StoryRegistration.h"
 
 namespace Tansy::App {
 
@@ -20,6 +21,7 @@ inline void RegisterGameComponents() {
     RegisterLevelFlowComponents();
     RegisterServicesComponents();
     RegisterHomeComponents();
+    RegisterStoryComponents();
 }
 
 }  // namespace Tansy::App

@@ -24,7 +24,11 @@ void QueuedTask::Execute() {
     finished_ = TaskLink::OnTaskFinished.Connect([self](int finishedId) {
         if (auto item = std::static_pointer_cast<QueuedTask>(self.lock())) item->Finish(finishedId);
     });
-    story->AddAndStartTask(id);
+    if (!story->AddAndStartTask(id)) {
+        // Nothing will run, so no end will come for this item to wait on.
+        finished_.Disconnect();
+        Queued::Finish();
+    }
 }
 
 void QueuedTask::Finish(int finishedTaskId) {

@@ -10,7 +10,9 @@ namespace Tansy::QueuerSystem {
 class ITaskStarter {
 public:
     virtual ~ITaskStarter() = default;
-    virtual void AddAndStartTask(int id) = 0;
+    // Makes the task active and starts its next subtask, now or when the running one ends; false when
+    // nothing will start (no such task, nothing left to play, a price the player cannot pay).
+    virtual bool AddAndStartTask(int id) = 0;
 };
 
 class TaskLink {

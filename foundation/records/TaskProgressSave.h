@@ -56,6 +56,31 @@ public:
     int GetTotalTasksCompleted() const { return totalTasksCompleted; }
     int GetCurrentDay() const { return currentDay; }
 
+    // The first active task with that id, or null.
+    TaskSaveInfo* GetActiveTaskWithID(int taskID) {
+        for (auto& info : activeTasks)
+            if (info.id == taskID) return &info;
+        return nullptr;
+    }
+    // The number of the task's next subtask; 0 when the task is not active.
+    int GetCompletedSubTaskNumber(int taskID) {
+        auto* info = GetActiveTaskWithID(taskID);
+        return info ? info->GetCompletedSubTaskCount() : 0;
+    }
+    // A newly active task with one open entry per subtask.
+    void AddTaskToActives(int taskID, int subTaskCount) {
+        TaskSaveInfo info;
+        info.id = taskID;
+        info.subTasksSave.resize(static_cast<size_t>(subTaskCount < 0 ? 0 : subTaskCount));
+        activeTasks.push_back(std::move(info));
+    }
+    // The next day begins with no active tasks and nothing done; the caller saves.
+    void MoveToNextDay() {
+        activeTasks.clear();
+        currentDay += 1;
+        currentDayTasksCompleted = 0;
+    }
+
     template <class V>
     void Fields(V& v) {
         v("totalTasksCompleted", totalTasksCompleted, Pellwick::Save::OnlineCopy);

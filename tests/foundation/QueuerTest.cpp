@@ -52,7 +52,10 @@ std::shared_ptr<LabelItem> Label(const std::string& text) {
 
 class FakeStory : public ITaskStarter {
 public:
-    void AddAndStartTask(int id) override { started.push_back(id); }
+    bool AddAndStartTask(int id) override {
+        started.push_back(id);
+        return true;
+    }
     std::vector<int> started;
 };
 

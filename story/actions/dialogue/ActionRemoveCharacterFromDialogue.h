@@ -1,0 +1,23 @@
+#pragma once
+// Takes a speaker's portrait out of the open dialogue. Read from the story files here; played by the story presentation.
+
+#include "story/actions/TaskAction.h"
+#include "story/actions/dialogue/CharacterInAction.h"
+
+namespace Tansy::TaskActions {
+
+class ActionRemoveCharacterFromDialogue : public TaskAction {
+public:
+    RemoveCharacterFromDialogueData Data;
+
+    void DoSpecificAction() override;
+    std::string Validate(const StoryCatalog& catalog) const override;
+
+    template <class V>
+    void Fields(V& v) {
+        TaskAction::Fields(v);
+        v("Data", Data);
+    }
+};
+
+}  // namespace Tansy::TaskActions

@@ -1,0 +1,8 @@
+#include "story/actions/map/MoveCamera.h"
+
+
+namespace Tansy::TaskActions {
+
+void MoveCamera::DoSpecificAction() { FinishUnplayed(); }
+
+}  // namespace Tansy::TaskActions

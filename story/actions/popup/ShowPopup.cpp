@@ -1,0 +1,8 @@
+#include "story/actions/popup/ShowPopup.h"
+
+
+namespace Tansy::TaskActions {
+
+void ShowPopup::DoSpecificAction() { FinishUnplayed(); }
+
+}  // namespace Tansy::TaskActions
