@@ -245,7 +245,8 @@ void TaskSystemController::EndCurrentTask() {
     OnTaskFinished(task->id);
 
     if (!dayEnds) {
-        if (auto* home = HomeWorld()) home->OnTaskEnd();
+        // A queued start run by the event above may already play the next task.
+        if (auto* home = HomeWorld(); home && !taskInProgress) home->OnTaskEnd();
     } else {
         LogEvent("DayFinished", {EventParameter("dayNumber", progress.currentDay)});
         StartNewDay();

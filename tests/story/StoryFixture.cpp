@@ -41,10 +41,8 @@ void StoryFixture::TearDown() {
 }
 
 Tansy::TaskSystemController* StoryFixture::CreateTaskSystem() {
-    engine::World::BeginConstruction();
     auto* go = engine::GameObject::Create("TaskSystemController");
     tasks = go->AddComponent<Tansy::TaskSystemController>();
-    engine::World::EndConstruction();
     return tasks;
 }
 
