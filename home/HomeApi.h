@@ -1,11 +1,13 @@
 #pragma once
-// The operations of the home world that the story uses, and the only home header story code includes.
+// The operations of the home world that the story uses, and the only home header story code includes
+// (with the map's links, through which the task system registers itself).
 // The map's managers register one implementation while the map scene stands; outside the map (or before
 // a manager exists) every call does nothing and reports false, and the calling story code logs once and
 // goes on. Each operation names its target and checks that it exists.
 
 #include "engine/core/Math.h"
 #include "foundation/records/CharactersSave.h"
+#include "home/MapLinks.h"
 
 namespace engine {
 class RectTransform;

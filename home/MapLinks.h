@@ -15,6 +15,10 @@ public:
     // Loads the saved day and starts what must start, unless a task is running.
     virtual void Begin() = 0;
     virtual bool TaskInProgress() const = 0;
+    // Some active task waits on the tablet with a card the player has not seen (the HUD's new-task mark).
+    virtual bool NewTasksAvailable() const { return false; }
+    // Aborts the running subtask without completing it (the player backed out of a furniture choice).
+    virtual void CancelCurrentTask() {}
 };
 
 // The map camera's start-up placement.

@@ -9,8 +9,6 @@
 #include "foundation/records/TaskTabletSave.h"
 #include "foundation/rewards/RewardManager.h"
 #include "foundation/scenes/MapHudLink.h"
-#include "foundation/scenes/SceneController.h"
-#include "home/HomeApi.h"
 #include "story/StoryCatalog.h"
 #include "story/tablet/TabletRewards.h"
 #include "story/tasks/HelperMethods.h"
@@ -41,16 +39,12 @@ void TaskSystemController::Awake() {
     if (!IsInstance()) return;
     if (!gameObject()->GetComponent<TaskController>()) gameObject()->AddComponent<TaskController>();
     QueuerSystem::TaskLink::Set(this);
-    TaskSystemLink::Set(this);
-    sceneLoaded_ = SceneController::OnSceneLoaded.Connect([this](SceneController::SceneName scene) {
-        if (beginOnMapLoad && scene == SceneController::SceneName::SceneMap) Begin();
-    });
+    MapTaskLink::Set(this, this);
 }
 
 void TaskSystemController::OnDestroy() {
     QueuerSystem::TaskLink::Unset(this);
-    TaskSystemLink::Unset(this);
-    sceneLoaded_.Disconnect();
+    MapTaskLink::Unset(this);
 }
 
 void TaskSystemController::ResetState() {

@@ -9,8 +9,8 @@
 
 #include "engine/Engine.h"
 #include "foundation/queue/TaskLink.h"
-#include "foundation/scenes/TaskSystemLink.h"
 #include "foundation/singleton/MonoBehaviourSingletonPersistent.h"
+#include "home/HomeApi.h"
 #include "story/tasks/Day.h"
 
 namespace Tansy {
@@ -18,7 +18,7 @@ namespace Tansy {
 class TaskSystemController
     : public Pellwick::Patterns::Singleton::MonoBehaviourSingletonPersistent<TaskSystemController>,
       public QueuerSystem::ITaskStarter,
-      public ITaskSystem {
+      public IMapTaskSystem {
 public:
     // Raised with the task's id after every subtask's end, once everything is saved.
     static inline engine::Event<int>& OnTaskFinished = QueuerSystem::TaskLink::OnTaskFinished;
@@ -27,21 +27,16 @@ public:
     std::shared_ptr<DayTask> currentTask;
     bool taskInProgress = false;
     std::vector<int> tasksToBeActivated;
-    // Until the map's start-up order begins the story itself, the task system begins it when the map
-    // scene has loaded (scene data).
-    bool beginOnMapLoad = false;
 
     template <class V>
-    void Fields(V& v) {
-        v("beginOnMapLoad", beginOnMapLoad);
-    }
+    void Fields(V&) {}
 
     void Awake() override;
     void OnDestroy() override;
 
-    // ITaskSystem
+    // IMapTaskSystem: the map's start-up order begins the story.
     void Begin() override;
-    bool IsTaskInProgress() const override { return taskInProgress; }
+    bool TaskInProgress() const override { return taskInProgress; }
     bool NewTasksAvailable() const override;
     void CancelCurrentTask() override;
 
@@ -75,7 +70,6 @@ private:
 
     int runningSubTask_ = -1;
     std::vector<int> pendingStarts_;
-    engine::Connection sceneLoaded_;
 };
 
 }  // namespace Tansy

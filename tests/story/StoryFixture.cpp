@@ -21,7 +21,7 @@ void ResetStory() {
     Tansy::TaskController::ResetInstance();
     Tansy::Home::HomeApi::Set(nullptr);
     Tansy::QueuerSystem::TaskLink::Set(nullptr);
-    Tansy::TaskSystemLink::Set(nullptr);
+    Tansy::MapTaskLink::Set(nullptr, nullptr);
 }
 
 }  // namespace
