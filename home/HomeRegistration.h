@@ -2,7 +2,7 @@
 
 namespace Tansy {
 
-// The home world's component types (one line each, grouped by folder).
+// The home world's component types and the methods its templates' buttons call.
 void RegisterHomeComponents();
 
 }  // namespace Tansy

@@ -23,7 +23,7 @@
 #include "home/navigation/MapNavigationLayout.h"
 #include "home/navigation/NavMeshStaticFeature.h"
 #include "home/navigation/NavMeshWalkableArea.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/home/CharactersFixture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ using Tansy::CharacterType;
 constexpr CharacterType kAll[] = {CharacterType::Zado,   CharacterType::Phillipe, CharacterType::Sheepie,
                                   CharacterType::Xavier, CharacterType::Sarah,    CharacterType::Veronica};
 
-class CharactersTest : public tansy::test::HomeFixture {
+class CharactersTest : public tansy::test::CharactersFixture {
 protected:
     // The map's navigation from the shipped table.
     void MakeNavigation() {

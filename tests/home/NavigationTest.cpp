@@ -15,7 +15,7 @@
 #include "home/navigation/NavMeshStaticFeature.h"
 #include "home/navigation/NavMeshWalkableArea.h"
 #include "home/navigation/Triangulator.h"
-#include "tests/home/HomeFixture.h"
+#include "tests/home/CharactersFixture.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST(Triangulator, APointOnACandidateEarsEdgeBlocksThatEar) {
     EXPECT_TRUE(Triangulator::Snip(0, 1, 2, 4, {0, 1, 2, 3}));
 }
 
-class NavigationTest : public tansy::test::HomeFixture {
+class NavigationTest : public tansy::test::CharactersFixture {
 protected:
     // A navigation object as the map has one: surface, walkable ground, generator, layout, controller.
     MapNavigationLayout* MakeNavigation(const HomeMapTable* table) {

@@ -6,7 +6,7 @@
 
 namespace tansy::test {
 
-class HomeFixture : public EngineFixture {
+class CharactersFixture : public EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

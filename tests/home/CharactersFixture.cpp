@@ -1,4 +1,4 @@
-#include "tests/home/HomeFixture.h"
+#include "tests/home/CharactersFixture.h"
 
 #include "engine/nav/NavMesh.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -7,13 +7,13 @@
 
 namespace tansy::test {
 
-void HomeFixture::SetUp() {
+void CharactersFixture::SetUp() {
     EngineFixture::SetUp();
     ASSERT_TRUE(engine::PlayerPrefs::Open((TempDir() / "prefs.sqlite").string()));
     Pellwick::Save::SaveSystem::Reset();
 }
 
-void HomeFixture::TearDown() {
+void CharactersFixture::TearDown() {
     engine::World::Clear();
     engine::NavMesh::Reset();
     Tansy::CharactersManager::ResetInstance();
@@ -22,6 +22,6 @@ void HomeFixture::TearDown() {
     EngineFixture::TearDown();
 }
 
-void HomeFixture::ReloadSaves() { Pellwick::Save::SaveSystem::Reset(); }
+void CharactersFixture::ReloadSaves() { Pellwick::Save::SaveSystem::Reset(); }
 
 }  // namespace tansy::test
