@@ -43,6 +43,8 @@ void GameDataLoader::SetLevelElements() {
         if (!engine::FromJson(*json, elements, ctx)) why = "its path file is broken: " + ctx.AllErrors();
         else if (auto reason = Tansy::LevelInit::PathGeometry::UnplayableReason(elements); !reason.empty())
             why = "its path file " + path + " cannot be built: " + reason;
+        else if (GameData::CurrentLevel->levelType == LevelType::ZOZIDIR && elements.zozidirCoordinates.empty())
+            why = "it is a boss level and its path file " + path + " has no zozidirCoordinates";
     }
     if (!why.empty()) {
         int level = GameData::CurrentLevel->levelIndex;

@@ -96,7 +96,8 @@ engine::Texture WBallSprite::LookTexture(int lookId) {
 bool WBallSprite::IsVisible() const {
     WBall* b = ball.Get();
     if (!b || b->InPool) return false;
-    return part != Part::Mark || sprite.valid();
+    // A mark with no picture still draws once its ball's kind has changed, to pick up the new kind's mark.
+    return part != Part::Mark || sprite.valid() || shownKind_ != ToInt(b->type);
 }
 
 void WBallSprite::DrawWorld(const engine::Camera& camera) {

@@ -87,6 +87,9 @@ std::string WLevel::UnplayableReason() const {
     // level would be won before a ball rolled in.
     if ((levelType == LevelType::DESTROY_ALL || levelType == LevelType::DRAGONFLY) && timeForInsertingBalls <= 0)
         return "its balls never enter (timeForInsertingBalls is " + std::to_string(timeForInsertingBalls) + ")";
+    // A boss level without its boss's lists has no boss to beat.
+    if (levelType == LevelType::ZOZIDIR && (zozidirHealth.empty() || zozidirPositionUsed.empty()))
+        return "it is a boss level without zozidirHealth or zozidirPositionUsed";
     return {};
 }
 

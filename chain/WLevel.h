@@ -13,6 +13,8 @@
 #include "chain/WBallType.h"
 #include "engine/core/Enum.h"
 
+// DRAGONFLY levels are read and their goal is checked, but the feed never gives a ball a dragonfly, so
+// such a level could never be won: no shipped level is of that type.
 enum class LevelType : int32_t { NONE = 0, DESTROY_ALL = 1, TIMED = 2, DRAGONFLY = 3, ZOZIDIR = 4, COLLECT = 5 };
 ENGINE_ENUM_NAMES(LevelType, NONE, DESTROY_ALL, TIMED, DRAGONFLY, ZOZIDIR, COLLECT)
 

@@ -30,6 +30,8 @@ public:
     virtual void OnStoppedInsertingBalls() = 0;
     // A ball was counted against the level's collect goal; a HUD that shows no goal ignores it.
     virtual void UpdateHudRequirements(WBall& /*ball*/) {}
+    // An ingredient was collected outside a collect goal: the HUD's ingredient counter takes it.
+    virtual void AddHudElement(WBall& /*ball*/) {}
 };
 
 // The power-ups: their effects, visuals and once-a-second schedule.

@@ -1,8 +1,12 @@
 #include "shooter/WLevelEffects.h"
 
+#include "chain/WBall.h"
 #include "chain/WTextureResources.h"
 #include "engine/core/Log.h"
 #include "foundation/audio/AudioManager.h"
+#include "shooter/CandyWrap.h"
+#include "shooter/WFirefly.h"
+#include "shooter/WSkull.h"
 
 void WLevelEffects::OnEnable() { WChainEffects::SetEffects(this); }
 
@@ -25,3 +29,21 @@ void WLevelEffects::PlaySound(const std::string& name) {
     }
     if (auto* audio = AudioManager::Instance()) audio->Play(*type);
 }
+
+void WLevelEffects::ExplodeMine(WBall& shot, WBall& mine) { WMine::Explode(shot, mine); }
+
+void WLevelEffects::CheckSkullAndMine(WChainOfChains& chains, WChain& chain, bool addingAfter) {
+    WSkull::CheckSkull(chains, chain, addingAfter);
+    WMine::CheckMine(chains, chain, addingAfter);
+}
+
+void WLevelEffects::DestroyPiece(WBall& piece) {
+    if (piece.type == WBallType::mine_ball)
+        WMine::DoMineExplosion(piece.Position());
+    else if (piece.type == WBallType::skull_ball)
+        WSkull::InstantiateFX(piece);
+}
+
+void WLevelEffects::FireflyDestroyingBall(WBall& ball) { WFirefly::DestroyingBall(ball); }
+
+void WLevelEffects::FixPearlTypes(WChainOfChains& chains) { WPearl::FixTypes(chains); }

@@ -1,8 +1,8 @@
 #pragma once
 // The level's side of what the chain rules hand on, as far as this level has it: pop effects from the
-// scene's texture registry, sounds through the audio manager and the level statistics' list of destroyed
-// balls. The strike bonus, boosters, special pieces and the HUD's reports have their owners; until those
-// register, their calls end here.
+// scene's texture registry, sounds through the audio manager, the level statistics' list of destroyed
+// balls and the special pieces' checks. The strike bonus, boosters and the HUD's reports have their
+// owners; until those register, their calls end here.
 
 #include <vector>
 
@@ -20,11 +20,12 @@ public:
     void SetSomethingDestroyedSB() override {}
     void OnBoosterBallHit(int, WBall&, WBall&, bool) override {}
     void PlayShotEffect(WBall&, WBall&) override {}
-    void ExplodeMine(WBall&, WBall&) override {}
-    void CheckSkullAndMine(WChainOfChains&, WChain&, bool) override {}
-    void DestroyPiece(WBall&) override {}
-    void FireflyDestroyingBall(WBall&) override {}
-    void FixPearlTypes(WChainOfChains&) override {}
+    // The special pieces' side: mines, skulls, fireflies and pearls.
+    void ExplodeMine(WBall& shot, WBall& mine) override;
+    void CheckSkullAndMine(WChainOfChains& chains, WChain& chain, bool addingAfter) override;
+    void DestroyPiece(WBall& piece) override;
+    void FireflyDestroyingBall(WBall& ball) override;
+    void FixPearlTypes(WChainOfChains& chains) override;
     void ReportDestroyed(int, int, engine::Vector3) override {}
     void PlayPopEffect(engine::Vector3 position, WBallType type) override;
     // Plays the named sound of the audio manager's table.

@@ -28,6 +28,7 @@
 #include "shooter/WBallExplosionCommon.h"
 #include "shooter/WShooterReplaceArea.h"
 #include "shooter/WShooterServices.h"
+#include "shooter/WSkull.h"
 
 using Tansy::Data::GameData;
 
@@ -223,6 +224,7 @@ bool WShooter::ShotCurentBall() {
 
     ball->ballState = WBall::BallState::FLYING;
     main->shooterFlyingBall = ball;
+    WSkull::ShotHappend = true;
     if (!WBall::IsSpecial(*ball)) AttachTrail(*ball);
     if (ball->type == WBallType::ball_thunderbolt)
         if (auto* svc = WShooterServices::Get()) svc->StartVacuum();

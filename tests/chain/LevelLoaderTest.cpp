@@ -149,6 +149,13 @@ TEST_F(LevelLoader, UnplayableLevelsLeaveForTheMap) {
           Case{"anchors on one spot", 40, levelFor(40), FixtureText("paths/no-length.json"), "path 1 has no length"},
           Case{"200 paths", 41, levelFor(41), manyPaths, "200 paths, more than 8"},
           Case{"too long", 42, levelFor(42), longPath, "longer than 400000 path steps"},
+          Case{"a boss level without its boss", 44,
+               R"({"levelIndex": 44, "pathIndex": 89, "levelType": 4, "timeForInsertingBalls": 30})", "",
+               "a boss level without zozidirHealth"},
+          Case{"a boss level whose path file has no stands", 45,
+               R"({"levelIndex": 45, "pathIndex": 90, "levelType": 4, "zozidirHealth": [2],
+                   "zozidirPositionUsed": [true]})",
+               "{\"paths\": [" + path + "]}", "has no zozidirCoordinates"},
           Case{"a number beyond every range", 43, FixtureText("levels/out-of-range-number.json"), "",
                "level 43 has no readable level file"}}) {
         SCOPED_TRACE(c.what);

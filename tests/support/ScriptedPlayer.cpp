@@ -16,7 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "level_flow/WEndLevel.h"
+#include "shooter/DetachableBallsManager.h"
+#include "shooter/WBallLooks.h"
+#include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
+#include "shooter/WSpecialPieces.h"
+#include "shooter/WZozidir.h"
 
 using Tansy::Data::GameData;
 
@@ -28,7 +33,31 @@ namespace {
 bool SameColour(const WBall* a, WBallType kind) { return a && WBall::AreCompatibleTypes(*a, ToInt(kind)); }
 }  // namespace
 
-WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind) {
+namespace {
+// Inside the stretch of path that takes hits, with a ball's margin, on screen and reachable.
+bool Reachable(const WShooter& shooter, WLevelPath& path, WBall& ball) {
+    const int n = path.StepCount();
+    if (ball.ballState != WBall::BallState::INPATH) return false;
+    if (ball.positionInPath < 1600 || ball.positionInPath >= n - 1280) return false;
+    if (!WChainOfChains::PathCrossOK(ball.positionInPath, path.pathCrossesBackward)) return false;
+    const engine::Vector3 p = ball.transform()->position();
+    if (p.x < -6.5f || p.x > 6.5f || p.y < -3.6f || p.y > 3.6f) return false;
+    return shooter.CheckIfBallCanBeReached(&ball);
+}
+}  // namespace
+
+WBall* ScriptedPlayer::ChooseNut(const WShooter& shooter) {
+    for (WLevelPath* path : WMain::LevelPaths()) {
+        if (!path->chainOfAllBalls) continue;
+        for (WBall* ball : path->chainOfAllBalls->GetAllBalls())
+            if ((WBall::IsCrackable(*ball) || ball->type == WBallType::candy_wrap) && Reachable(shooter, *path, *ball))
+                return ball;
+    }
+    return nullptr;
+}
+
+WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind, bool* paired) {
+    if (paired) *paired = false;
     WBall* best = nullptr;
     int bestScore = 0;
     for (WLevelPath* path : WMain::LevelPaths()) {
@@ -52,6 +81,7 @@ WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind) {
                 if (!best || score > bestScore) {
                     best = ball;
                     bestScore = score;
+                    if (paired) *paired = pair;
                 }
             }
         }
@@ -63,9 +93,20 @@ void ScriptedPlayer::Act(WShooter& shooter) {
     if (!shoots || !shooter.CanShoot()) return;
     WBall* loaded = shooter.currentBallToShoot.Get();
     if (!loaded) return;
-    WBall* target = ChooseTarget(shooter, loaded->type);
-    if (!target) return;
-    shooter.SetRotationTowardsWorld(engine::Vector2(target->transform()->position()));
+    bool paired = false;
+    WBall* target = ChooseTarget(shooter, loaded->type, &paired);
+    engine::Vector2 aim;
+    if (WZozidir* boss = WZozidir::Instance();
+        !paired && boss && boss->currentState == WZozidir::ZozidirStates::STANDING && boss->ZozidirCharactedInGame) {
+        aim = engine::Vector2(boss->ZozidirCharactedInGame->transform()->position());
+    } else if (WBall* nut = paired ? nullptr : ChooseNut(shooter)) {
+        aim = engine::Vector2(nut->transform()->position());
+    } else if (target) {
+        aim = engine::Vector2(target->transform()->position());
+    } else {
+        return;
+    }
+    shooter.SetRotationTowardsWorld(aim);
     // As the input's release does: fire, then load the next ball.
     if (shooter.ShotCurentBall()) {
         shooter.CreateBallForShooter();
@@ -106,11 +147,14 @@ ScriptedLevel::~ScriptedLevel() {
     GameData::nextLevelToPlay = nullptr;
 }
 
-bool ScriptedLevel::Build(int levelIndex) {
+bool ScriptedLevel::Build(int levelIndex, const std::string& folder) {
+    // As the level scene's loader does when it wakes: nothing of an earlier level carries over.
     WMain::ResetLevelStatics();
+    WEndLevel::ResetLevelStatics();
+    WSpecialPieces::ResetLevelStatics();
     WLevelServices::ClearAll();
     GameData::Reset();
-    GameData::CurrentLevel = WLevel::LoadLevel(levelIndex);
+    GameData::CurrentLevel = WLevel::LoadLevel(levelIndex, folder);
     if (!GameData::CurrentLevel) return false;
     auto json = engine::Resources::LoadJson(LevelElements::ResourcePath(GameData::CurrentLevel->pathIndex));
     std::string error;
@@ -127,6 +171,10 @@ bool ScriptedLevel::Build(int levelIndex) {
     // Headless play has nothing to draw: plain balls, no template.
     main->ballPrefab.clear();
     mainObject->AddComponent<WChainRules>();
+    mainObject->AddComponent<WLevelEffects>();
+    mainObject->AddComponent<WSpecialPieces>();
+    mainObject->AddComponent<WBallLooks>();
+    mainObject->AddComponent<DetachableBallsManager>();
     auto* balls = engine::GameObject::Create("Balls", mainObject->transform());
     main->BallsRoot = balls;
     engine::GameObject::Create("PathLoader")->AddComponent<Tansy::LevelInit::PathLoader>();

@@ -1,8 +1,9 @@
 #pragma once
 // A level played headless by script: ScriptedLevel builds the level scene of a level file (main loop,
-// rules, paths, shooter) with a HUD whose clock follows the frames, and ScriptedPlayer plays it as a
-// careful player would: each shot aims at a chain ball of the loaded colour that it can reach, best one
-// that already has a neighbour of that colour.
+// rules, special pieces, paths, shooter) with a HUD whose clock follows the frames, and ScriptedPlayer
+// plays it as a careful player would: each shot aims at a chain ball of the loaded colour that it can
+// reach, best one that already has a neighbour of that colour; a nut's shell, a candy wrap and a standing
+// boss are shot at when the loaded colour has no such pair.
 
 #include <memory>
 #include <string>
@@ -25,8 +26,10 @@ public:
 
     // Called once a frame: aims and fires when the shooter may fire.
     void Act(WShooter& shooter);
-    // The ball a shot of the loaded kind should go for, or null.
-    static WBall* ChooseTarget(const WShooter& shooter, WBallType kind);
+    // The ball a shot of the loaded kind should go for, or null; paired: it has a neighbour of that colour.
+    static WBall* ChooseTarget(const WShooter& shooter, WBallType kind, bool* paired = nullptr);
+    // A nut or a wrapped ball on a path the shooter can reach, or null.
+    static WBall* ChooseNut(const WShooter& shooter);
 };
 
 class ScriptedLevel {
@@ -37,8 +40,9 @@ public:
     ScriptedLevel();
     ~ScriptedLevel();
 
-    // Builds the level scene of the level file; false when the level or its path file cannot be read.
-    bool Build(int levelIndex);
+    // Builds the level scene of the level file (from folder + "level" + index + ".json" when folder is
+    // given); false when the level or its path file cannot be read.
+    bool Build(int levelIndex, const std::string& folder = "");
     // One frame of 1/60 s on the given clock, then the player's turn.
     void Frame(engine::ManualClock& clock);
     // Frames until the level has ended and settled, or until maxSeconds of play.

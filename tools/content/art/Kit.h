@@ -34,6 +34,7 @@ const BallLook* BallLooks(int& count);
 void MakeBalls(const Output& out, nlohmann::ordered_json& ballLooks);
 void MakeMarks(const Output& out, nlohmann::ordered_json& ballLooks);
 void MakeParticles(const Output& out, nlohmann::ordered_json& ballLooks);
+void MakePieces(const Output& out, nlohmann::ordered_json& pieces);
 void MakeScenery(const Output& out, nlohmann::ordered_json& scenery);
 void MakeShooter(const Output& out, nlohmann::ordered_json& shooter);
 void MakeUi(const Output& out, nlohmann::ordered_json& slices);

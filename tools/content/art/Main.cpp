@@ -1,7 +1,7 @@
 // tansy_art: draws the game's sprites into resources/ and writes the sprite tables.
 //   tansy_art [--resources DIR] [--sheets DIR] [--preview DIR] [--only FAMILY[,FAMILY...]]
 // Defaults write into the source tree (resources/ and docs/), where the files are committed. The families
-// are marbles, scenery, shooter, ui, home, characters, story and cookbook; --only draws just those (story
+// are marbles, pieces, scenery, shooter, ui, home, characters, story and cookbook; --only draws just those (story
 // reads the home map and its pieces from the resources folder, so draw home first into a fresh one).
 #include "Characters.h"
 #include "Home.h"
@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
             art::MakeMarks(out, looks);
             art::MakeParticles(out, looks);
             art::WriteJson(out.resources / "Sprites/Balls/BallLooks.json", looks);
+        }
+        if (wanted("pieces")) {
+            nlohmann::ordered_json pieces;
+            art::MakePieces(out, pieces);
+            art::WriteJson(out.resources / "Sprites/Pieces/Pieces.json", pieces);
         }
         if (wanted("scenery")) {
             nlohmann::ordered_json scenery;
