@@ -65,7 +65,7 @@ TEST_F(PieceLevels, EachFamilysFixtureLevelIsPlayedToItsEnd) {
     };
     for (const Case& c : {
              Case{101, "gems, stones and lava roll off into the hole",
-                  [](const Seen& seen, WMain& main) {
+                  [](const Seen&, WMain& main) {
                       EXPECT_EQ(main.gemEntered, 1);
                       EXPECT_EQ(main.stoneEntered, 1);
                       EXPECT_EQ(main.lavaEntered, 1);

@@ -1,6 +1,9 @@
 #include "tests/support/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "chain/GameData.h"
 #include "chain/PathGeometry.h"
@@ -156,7 +159,20 @@ bool ScriptedLevel::Build(int levelIndex, const std::string& folder) {
     GameData::Reset();
     GameData::CurrentLevel = WLevel::LoadLevel(levelIndex, folder);
     if (!GameData::CurrentLevel) return false;
-    auto json = engine::Resources::LoadJson(LevelElements::ResourcePath(GameData::CurrentLevel->pathIndex));
+    // A fixture folder may hold its own path files beside its levels ("extractedpath8.json").
+    std::shared_ptr<const engine::Json> json;
+    const std::filesystem::path fixturePath =
+        folder.empty() ? std::filesystem::path()
+                       : std::filesystem::path(folder).parent_path() /
+                             ("extractedpath" + std::to_string(GameData::CurrentLevel->pathIndex) + ".json");
+    if (!fixturePath.empty() && std::filesystem::exists(fixturePath)) {
+        std::ifstream in(fixturePath);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (auto parsed = engine::ParseJson(text.str())) json = std::make_shared<const engine::Json>(std::move(*parsed));
+    } else {
+        json = engine::Resources::LoadJson(LevelElements::ResourcePath(GameData::CurrentLevel->pathIndex));
+    }
     std::string error;
     if (!json || !engine::FromJson(*json, GameData::LevelElements, &error) ||
         GameData::LevelElements.paths.empty())
