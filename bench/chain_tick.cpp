@@ -1,7 +1,9 @@
 // Fixed ticks of levels whose feed has stopped, so every tick does the same work: the chains move and the
 // shot, collision, match and end rules run over them (WChainRules is present, nothing touches).
-// BM_ChainTick: three paths of 120 balls (three chains of 40 each). BM_ChainTickScaling: one path of
-// 100 to 1,600 balls, in chains of 40, for the cost per ball as the chains outgrow the caches.
+// BM_ChainTick: three paths of 120 balls (three chains of 40 each). BM_ChainTickWithBoosters: the same
+// with the level's boosters, power-ups, combos, strike bonus and effects in place, a power-up scheduled
+// and its schedule checked every tick. BM_ChainTickScaling: one path of 100 to 1,600 balls, in chains of
+// 40, for the cost per ball as the chains outgrow the caches.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,6 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "level_flow/WEndLevel.h"
+#include "shooter/BoosterManager.h"
+#include "shooter/ComboManager.h"
+#include "shooter/PowerUpSchedule.h"
+#include "shooter/StrikeBonusManager.h"
+#include "shooter/WLevelEffects.h"
 
 namespace {
 
@@ -37,7 +44,7 @@ constexpr int kChainPitch = 40000;  // steps from one chain's rear ball to the n
 
 class Level {
 public:
-    Level(int paths, int balls) {
+    Level(int paths, int balls, bool boosters = false) {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         WMain::ResetLevelStatics();
         WLevelServices::SetHud(&hud_);
@@ -47,12 +54,21 @@ public:
         level->randomesFactorForBallsInPath = {1, 2, 3};
         level->timeForInsertingBalls = 60;
         level->speedOfBallInPath = 30;
+        if (boosters) level->powerUpArray = {{"slow", {1, 2, 6}}, {"reverse", {1, 2, 6}}};
         Tansy::Data::GameData::CurrentLevel = level;
 
         auto* mainObject = engine::GameObject::Create("Main");
         main_ = mainObject->AddComponent<WMain>();
         main_->ballPrefab.clear();
         mainObject->AddComponent<WChainRules>();
+        if (boosters) {
+            mainObject->AddComponent<WLevelEffects>();
+            auto* b = engine::GameObject::Create("Boosters");
+            b->AddComponent<Tansy::GameLogic::BoosterManager>();
+            b->AddComponent<Tansy::GameLogic::ComboManager>();
+            b->AddComponent<Tansy::GameLogic::StrikeBonusManager>();
+            schedule_ = b->AddComponent<Tansy::GameLogic::PowerUpSchedule>();
+        }
         auto* loader = engine::GameObject::Create("PathLoader")->AddComponent<Tansy::LevelInit::PathLoader>();
         const int chains = (balls + kBallsPerChain - 1) / kBallsPerChain;
         const int steps = chains * kChainPitch + 20000;
@@ -79,6 +95,7 @@ public:
             }
         }
         main_->StartLevel();
+        if (schedule_) schedule_->StartPowerUpChecking();
         main_->IsStartSlowDownOn = false;
         WChain::ballsEntered = true;
         Tansy::GameLogic::GameFlowManager::GF(Tansy::GameLogic::GameFlowManager::GameFlow::FORWARD);
@@ -94,6 +111,7 @@ public:
 
     void Tick() {
         main_->Tick();
+        if (schedule_) schedule_->CheckPowerUps();
         if (++ticks_ == 300) {  // keep the chains away from the hole and from each other
             ticks_ = 0;
             Place();
@@ -109,12 +127,19 @@ private:
 
     ClockHud hud_;
     WMain* main_ = nullptr;
+    Tansy::GameLogic::PowerUpSchedule* schedule_ = nullptr;
     std::vector<std::vector<WBall*>> rears_;
     int ticks_ = 0;
 };
 
 void BM_ChainTick(benchmark::State& state) {
     Level level(3, 120);
+    for (auto _ : state) level.Tick();
+    state.SetItemsProcessed(state.iterations() * 360);
+}
+
+void BM_ChainTickWithBoosters(benchmark::State& state) {
+    Level level(3, 120, true);
     for (auto _ : state) level.Tick();
     state.SetItemsProcessed(state.iterations() * 360);
 }
@@ -131,5 +156,6 @@ void BM_ChainTickScaling(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChainTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChainTickWithBoosters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChainTickScaling)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -13,3 +13,7 @@ void PowerUpManager::PlayPowerupFX(PowerUpType type) {
 void PowerUpManager::CheckPowerUps() {
     if (auto* p = WLevelServices::PowerUps()) p->CheckPowerUps();
 }
+
+void PowerUpManager::CreatePowerUp(int pathIndex, int ballInPath, const std::string& powerUpKey) {
+    if (auto* p = WLevelServices::PowerUps()) p->CreatePowerUp(pathIndex, ballInPath, powerUpKey);
+}

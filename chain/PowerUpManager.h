@@ -4,6 +4,7 @@
 // WLevelServices::PowerUps(), and these entry points only forward to it.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Enum.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
@@ -21,6 +22,7 @@ public:
     static void DeactivatePowerUp();
     static void PlayPowerupFX(PowerUpType type);
     static void CheckPowerUps();
+    static void CreatePowerUp(int pathIndex, int ballInPath, const std::string& powerUpKey);
 
     // The per-level reset point of this state.
     static void ResetState() {

@@ -53,6 +53,9 @@ public:
     std::shared_ptr<WChain> myChain;
     // ---- the rest ----
     int myId = 0;
+    // Counts the ball's lives: one more each time it is taken from its pool, so an effect that waits can
+    // tell the ball it picked from the same object taken again for another place.
+    int poolLife = 0;
     WBallType ballTypeInCandyWrap = WBallType::any;
     CandyState candyWrap = CandyState::UNWRAPPED;
     bool shouldExplodeOnDestroy = true;

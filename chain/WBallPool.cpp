@@ -2,6 +2,7 @@
 
 #include "chain/WBall.h"
 #include "chain/WChain.h"
+#include "chain/WChainEffects.h"
 #include "chain/WGameSettings.h"
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
@@ -30,6 +31,9 @@ WBall* WBallPool::Remove() {
     ball->IsForDestroying = false;
     ball->gummy = false;
     ball->isSwapColor = false;
+    // An effect that removed the ball without its pop (the Superstorm's pull) does not carry over.
+    ball->shouldExplodeOnDestroy = true;
+    ++ball->poolLife;
     for (auto& child : ball->defaultActive)
         if (child) child->SetActive(true);
     if (ball->ballShadowRoot) ball->ballShadowRoot->SetActive(false);
@@ -40,6 +44,7 @@ WBall* WBallPool::Remove() {
 void WBallPool::Add(WBall* ball) {
     if (!ball) return;
     if (auto* pieces = WLevelServices::SpecialPieces()) pieces->StripBall(*ball);
+    if (auto* fx = WChainEffects::Effects()) fx->StripBall(*ball);
     for (auto* slot : {&ball->ballTrail, &ball->honeySlot, &ball->milkySlot, &ball->colorMistSlot, &ball->fireflySprite,
                        &ball->swapColorRoot}) {
         if (*slot) engine::Destroy(slot->Get());

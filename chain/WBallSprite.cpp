@@ -93,6 +93,12 @@ engine::Texture WBallSprite::LookTexture(int lookId) {
     return it != looks.sphere.end() && it->second.valid() ? it->second.texture() : engine::Texture();
 }
 
+engine::Sprite WBallSprite::MarbleSprite(int lookId) {
+    const BallLooks& looks = Looks();
+    auto it = looks.sphere.find(lookId);
+    return it != looks.sphere.end() ? it->second : engine::Sprite();
+}
+
 bool WBallSprite::IsVisible() const {
     WBall* b = ball.Get();
     if (!b || b->InPool) return false;

@@ -23,6 +23,8 @@ public:
     // The whole marble picture of a look ("_BallID"), for effects drawn with the "Ball" material; empty
     // for an unknown look.
     static engine::Texture LookTexture(int lookId);
+    // The same picture as a sprite at the marbles' scale (a stand-in marble for effects); empty when unknown.
+    static engine::Sprite MarbleSprite(int lookId);
 
 private:
     int shownLook_ = -1;

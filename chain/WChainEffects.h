@@ -39,6 +39,9 @@ public:
     virtual void ReportDestroyed(int kind, int count, engine::Vector3 position) = 0;
     virtual void PlayPopEffect(engine::Vector3 position, WBallType type) = 0;
     virtual void PlaySound(const std::string& name) = 0;
+    // ---- pools ----
+    // A ball goes back to its pool: what boosters and special shots put on it goes with it.
+    virtual void StripBall(WBall& /*ball*/) {}
 };
 
 // The level HUD's side of the end-of-level bonus.

@@ -177,6 +177,10 @@ void WChainOfChains::DoCombo(const NodePtr& chainNode, bool afterCOMBO, bool spe
         IShooter* shooter = WLevelServices::Shooter();
         WBall* loaded = shooter ? shooter->CurrentBallToShoot() : nullptr;
         if (shot && loaded) WGap::CheckGapNew(shot->Position(), loaded->Position());
+    } else if (afterCOMBO) {
+        // A pull-back that pops again is one more combo of the shot's cascade; the counter is read and
+        // cleared once the chains have settled.
+        if (auto* combos = WLevelServices::Combos()) combos->SetComboCounter(combos->ComboCounter() + 1);
     }
     engine::Vector3 sum{};
     MarkRun(A.LastRaw(), true, kind, sum);

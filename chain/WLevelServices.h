@@ -41,6 +41,9 @@ public:
     virtual void DeactivatePowerUp() = 0;
     virtual void PlayPowerupFX(PowerUpManager::PowerUpType type) = 0;
     virtual void CheckPowerUps() = 0;
+    // The ball ballInPath places behind the front ball of path pathIndex's rear-most chain carries the
+    // power (the power-up tutorial's ball).
+    virtual void CreatePowerUp(int /*pathIndex*/, int /*ballInPath*/, const std::string& /*powerUpKey*/) {}
 };
 
 // Combos and the strike bonus.

@@ -30,6 +30,9 @@ public:
     // The pop particles: the normal emitter, and the one in use (boosters swap in their own for a while).
     engine::Ref<engine::ParticleSystem> ballBlowEmitterSystem;
     engine::Ref<engine::ParticleSystem> mainBallBlowEmitterSystem;
+    // The pops of balls the older thunder and bomb booster balls destroy.
+    engine::Ref<engine::ParticleSystem> booster2EmitterSystem;
+    engine::Ref<engine::ParticleSystem> booster3EmitterSystem;
     // Effect templates.
     std::string fireBallAnimation, booster3BallPrefab, LightningBall, ballBlowAnimation, ballExplosionParticleCommon,
         chakraBall, chakraBallExplosion, colorBomb, candyUnwrapFX, gummyFX, gummBallExplosion, ScullExplodeFX,
@@ -92,6 +95,8 @@ void WTextureResources::Fields(V& v) {
     v("BkgRoot", BkgRoot);
     v("ballBlowEmitterSystem", ballBlowEmitterSystem);
     v("mainBallBlowEmitterSystem", mainBallBlowEmitterSystem);
+    v("booster2EmitterSystem", booster2EmitterSystem);
+    v("booster3EmitterSystem", booster3EmitterSystem);
     v("fireBallAnimation", fireBallAnimation);
     v("booster3BallPrefab", booster3BallPrefab);
     v("LightningBall", LightningBall);

@@ -1,7 +1,18 @@
 #include "shooter/BoosterManager.h"
 
+#include <algorithm>
+
+#include "chain/WBall.h"
+#include "chain/WChain.h"
+#include "chain/WChainOfChains.h"
+#include "chain/WGameSettings.h"
+#include "chain/WLevelPath.h"
+#include "chain/WMain.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "level_flow/WEndLevel.h"
+#include "shooter/WShooter.h"
 
 namespace Tansy::GameLogic {
 
@@ -10,6 +21,158 @@ int BoosterManager::UpdateBoosterAmount(Booster booster, int amount) {
     const int stock = PlayerStatsData::Instance().UpdateBoosterAmount(booster, amount);
     OnBoosterAmountChanged.Invoke(booster, stock);
     return stock;
+}
+
+void BoosterManager::Start() {
+    ballsEntered_ = WChain::OnBallsEntered.Connect([this] { SetupPreLevelBoosters(); });
+    engine::Log::Info("BoosterManager init");
+}
+
+void BoosterManager::OnDisable() { ballsEntered_.Disconnect(); }
+
+WBallType BoosterManager::BallKindOf(Booster booster) {
+    switch (booster) {
+        case Booster::Bomb: return WBallType::ball_bomb;
+        case Booster::ColorMist: return WBallType::ball_color_mist;
+        case Booster::ColorBomb: return WBallType::ball_rainbow;
+        case Booster::Thunderbolt: return WBallType::ball_thunderbolt;
+        default: return WBallType::any;
+    }
+}
+
+bool BoosterManager::ActivateBooster(Booster booster, bool isTutorialLevel) {
+    engine::Log::Info("Is tutorial for {}: {}", engine::EnumToString(booster), isTutorialLevel);
+    // The stock never goes below nothing: a booster the player does not own is not used.
+    if (!isTutorialLevel && PlayerStatsData::Instance().GetBoosterAmount(booster) <= 0) {
+        engine::Log::Info("No {} in stock", engine::EnumToString(booster));
+        return false;
+    }
+    switch (booster) {
+        case Booster::Bomb:
+        case Booster::ColorMist:
+        case Booster::ColorBomb:
+            // The ball is chosen first: a booster that finds no ball is not spent.
+            if (!ConvertRandomBallToBooster(BallKindOf(booster), false, GetCondition(isTutorialLevel))) {
+                engine::Log::Info("No ball for booster {}: nothing spent", engine::EnumToString(booster));
+                return false;
+            }
+            if (!isTutorialLevel) UpdateBoosterAmount(booster, -1);
+            return true;
+        case Booster::Smasher:
+        case Booster::Thunderbolt:
+        case Booster::Superstorm: {
+            if (IsRunning(booster)) return false;
+            if (booster == Booster::Thunderbolt) {
+                WShooter* shooter = engine::FindObjectOfType<WShooter>();
+                if (!shooter || !shooter->currentBallToShoot) return false;
+            }
+            if (booster == Booster::Smasher && SmasherTargets().empty()) return false;
+            if (!isTutorialLevel) UpdateBoosterAmount(booster, -1);
+            SetBoosterState(booster, true);
+            if (booster == Booster::Smasher)
+                StartRoutine(CreateSmasher());
+            else if (booster == Booster::Thunderbolt)
+                CreateVacuum();
+            else
+                StartRoutine(CreateMixer());
+            return true;
+        }
+        default: engine::Log::Error("Booster not implemented"); return false;
+    }
+}
+
+void BoosterManager::SetupPreLevelBoosters() {
+    ballsToExclude.clear();
+    const int next = PlayerStatsData::Instance().GetNextLevelToPlay();
+    for (size_t k = 0; k < WGameSettings::ActivatedPreLevelBoosters.size(); ++k) {
+        if (!WGameSettings::ActivatedPreLevelBoosters[k]) continue;
+        const Booster kind = PreLevelKind(static_cast<int>(k));
+        auto unlock = WGameSettings::BoosterUnlockLevels.find(kind);
+        ActivateBooster(kind, unlock != WGameSettings::BoosterUnlockLevels.end() && unlock->second == next);
+    }
+    WGameSettings::ResetActivatedBoosters();
+    OnPreLevelBoostersSetup.Invoke();
+}
+
+void BoosterManager::SetBoosterState(Booster booster, bool state) {
+    const bool wasUsable = IsBoosterBarUsable();
+    boosterStates[booster] = state;
+    const bool usable = IsBoosterBarUsable();
+    if (usable != wasUsable) OnBoosterBarToggled.Invoke(usable);
+}
+
+bool BoosterManager::IsBoosterBarUsable() const {
+    return std::none_of(boosterStates.begin(), boosterStates.end(), [](const auto& e) { return e.second; });
+}
+
+bool BoosterManager::IsRunning(Booster booster) const {
+    auto it = boosterStates.find(booster);
+    return it != boosterStates.end() && it->second;
+}
+
+BoosterManager::ConditionDelegate BoosterManager::GetCondition(bool isTutorialLevel) {
+    if (!isTutorialLevel) return nullptr;
+    if (!tutorialCondition_)
+        tutorialCondition_ = [](const WBall& ball) {
+            WShooter* shooter = engine::FindObjectOfType<WShooter>();
+            return shooter && shooter->CheckIfBallCanBeReached(const_cast<WBall*>(&ball));
+        };
+    return tutorialCondition_;
+}
+
+WBall* BoosterManager::ConvertRandomBallToBooster(WBallType boosterType, bool skipFX, const ConditionDelegate& condition) {
+    // Every path is searched, so a path without a qualifying ball does not waste the booster.
+    std::vector<WBall*> all;
+    for (WLevelPath* path : WMain::LevelPaths())
+        if (path->chainOfAllBalls)
+            for (WBall* b : path->chainOfAllBalls->GetAllBalls()) all.push_back(b);
+    WBall* ball = GetRandomValidBallExcluding(all, condition);
+    if (!ball) return nullptr;
+    ballsToExclude.emplace_back(ball);
+    ball->type = boosterType;
+    ball->SetBallTexture();
+    if (!skipFX) AddBoosterTypeFX(*ball);
+    return ball;
+}
+
+bool BoosterManager::IsExcluded(const WBall& ball) const {
+    return std::any_of(ballsToExclude.begin(), ballsToExclude.end(), [&](const auto& r) { return r.Get() == &ball; });
+}
+
+WBall* BoosterManager::GetRandomValidBallExcluding(const std::vector<WBall*>& allBalls, const ConditionDelegate& condition) {
+    std::vector<WBall*> shuffled = allBalls;
+    WRandomExtensions::Shuffle(random_, shuffled);
+    for (WBall* b : shuffled) {
+        if (!b || IsExcluded(*b)) continue;
+        if (condition ? condition(*b) : WBall::IsRegular(*b)) return b;
+    }
+    return nullptr;
+}
+
+void BoosterManager::AddBoosterTypeFX(WBall& ball) {
+    // The bomb and the rainbow show through the ball's kind mark; the mist hides the marble in its cloud.
+    if (ball.type != WBallType::ball_color_mist) return;
+    if (ball.sphereTransform) ball.sphereTransform->gameObject()->SetActive(false);
+    if (ball.colorMistSlot) engine::Destroy(ball.colorMistSlot.Get());
+    ball.SyncTransform();
+    ball.colorMistSlot = Spawn(colorMistBallPrefab, {0, 0, -0.3f}, ball.transform());
+}
+
+void BoosterManager::DeactivateBooster(Booster booster) {
+    if (booster == Booster::Thunderbolt) DestroyVacuum();
+}
+
+void BoosterManager::DeactivateAllBoosters() { DestroyVacuum(); }
+
+engine::GameObject* BoosterManager::Spawn(const std::string& path, engine::Vector3 position, engine::Transform* parent) {
+    if (path.empty()) return nullptr;
+    engine::GameObject* go = engine::Templates::Instantiate(path, parent);
+    if (!go) return nullptr;
+    if (parent)
+        go->transform()->localPosition = position;
+    else
+        go->transform()->SetPosition(position);
+    return go;
 }
 
 }  // namespace Tansy::GameLogic

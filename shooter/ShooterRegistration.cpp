@@ -5,6 +5,26 @@
 #include "shooter/DetachableBall.h"
 #include "shooter/DetachableBallsManager.h"
 #include "shooter/WBallLooks.h"
+#include "shooter/BombFragment.h"
+#include "shooter/WBallExplosionCommon.h"
+#include "shooter/WBooster1Ball.h"
+#include "shooter/WBooster2BallExplosion.h"
+#include "shooter/WBooster3BallExplosion.h"
+#include "shooter/WBooster3Bomb.h"
+#include "shooter/WBoosterLightningFlash.h"
+#include "shooter/WLightSpecialEffect.h"
+#include "shooter/WLightningBolt.h"
+#include "shooter/WLineRendererBolt.h"
+#include "shooter/WThunderBallBooster.h"
+#include "shooter/BoosterManager.h"
+#include "shooter/BoosterSmasherFx.h"
+#include "shooter/ChakraStone.h"
+#include "shooter/ComboManager.h"
+#include "shooter/PowerUpSchedule.h"
+#include "shooter/RainbowBombParticle.h"
+#include "shooter/StrikeBonusManager.h"
+#include "shooter/WColorBomb.h"
+#include "shooter/WMegaZibbaFireBall.h"
 #include "shooter/WHighlighterLineShooter.h"
 #include "shooter/WLevelClockHud.h"
 #include "shooter/WLevelEffects.h"
@@ -26,6 +46,28 @@ void RegisterShooterComponents() {
     using engine::ComponentRegistry;
 
     ComponentRegistry::Register<WAimLineRenderer>("WAimLineRenderer");
+    ComponentRegistry::Register<BombFragment>("BombFragment");
+    ComponentRegistry::Register<GameLogic::BoosterManager>("BoosterManager");
+    ComponentRegistry::Register<BoosterSmasherFx>("BoosterSmasherFx");
+    ComponentRegistry::Register<ChakraBall>("ChakraBall");
+    ComponentRegistry::Register<ChakraStone>("ChakraStone");
+    ComponentRegistry::Register<GameLogic::ComboManager>("ComboManager");
+    ComponentRegistry::Register<GameLogic::PowerUpSchedule>("PowerUpSchedule");
+    ComponentRegistry::Register<RainbowBombParticle>("RainbowBombParticle");
+    ComponentRegistry::Register<GameLogic::StrikeBonusManager>("StrikeBonusManager");
+    ComponentRegistry::Register<WBallExplosionCommon>("WBallExplosionCommon");
+    ComponentRegistry::Register<WBooster1Ball>("WBooster1Ball");
+    ComponentRegistry::Register<WBooster2BallExplosion>("WBooster2BallExplosion");
+    ComponentRegistry::Register<WBooster3BallExplosion>("WBooster3BallExplosion");
+    ComponentRegistry::Register<WBooster3Bomb>("WBooster3Bomb");
+    ComponentRegistry::Register<WBoosterLightningFlash>("WBoosterLightningFlash");
+    ComponentRegistry::Register<WChakraScreenShadows>("WChakraScreenShadows");
+    ComponentRegistry::Register<WLightSpecialEffect>("WLightSpecialEffect");
+    ComponentRegistry::Register<WLightningBolt>("WLightningBolt");
+    ComponentRegistry::Register<WLineRendererBolt>("WLineRendererBolt");
+    ComponentRegistry::Register<WThunderBallBooster>("WThunderBallBooster");
+    ComponentRegistry::Register<WColorBomb>("WColorBomb");
+    ComponentRegistry::Register<WMegaZibbaFireBall>("WMegaZibbaFireBall");
     ComponentRegistry::Register<WHighlighterLineShooter>("WHighlighterLineShooter");
     ComponentRegistry::Register<WLevelClockHud>("WLevelClockHud");
     ComponentRegistry::Register<WLevelEffects>("WLevelEffects");

@@ -39,6 +39,8 @@ void MakeScenery(const Output& out, nlohmann::ordered_json& scenery);
 void MakeShooter(const Output& out, nlohmann::ordered_json& shooter);
 void MakeUi(const Output& out, nlohmann::ordered_json& slices);
 void MakeShop(const Output& out, nlohmann::ordered_json& slices);
+// The boosters' effect sprites, under Sprites/Boosters/.
+void MakeBoosters(const Output& out);
 void MakeContactSheets(const Output& out);
 // The tutorial overlays' sprites, saved through the UI kit's sliced and simple tables.
 using SaveSlicedFn = std::function<std::string(Image&, const std::string&, int, int, int, int)>;

@@ -1,8 +1,9 @@
 // tansy_art: draws the game's sprites into resources/ and writes the sprite tables.
 //   tansy_art [--resources DIR] [--sheets DIR] [--preview DIR] [--only FAMILY[,FAMILY...]]
 // Defaults write into the source tree (resources/ and docs/), where the files are committed. The families
-// are marbles, pieces, scenery, shooter, ui, home, characters, story and cookbook; --only draws just those (story
-// reads the home map and its pieces from the resources folder, so draw home first into a fresh one).
+// are marbles, pieces, scenery, shooter, ui, boosters, home, characters, story and cookbook; --only draws
+// just those (story reads the home map and its pieces from the resources folder, so draw home first into a
+// fresh one).
 #include "Characters.h"
 #include "Home.h"
 #include "Kit.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
             art::MakeShop(out, slices);
             art::WriteJson(out.resources / "Sprites/UI/slices.json", slices);
         }
+        if (wanted("boosters")) art::MakeBoosters(out);
         if (wanted("marbles") && wanted("scenery") && wanted("ui")) art::MakeContactSheets(out);
         if (wanted("home")) {
             std::vector<art::home::Slot> slots;

@@ -1,0 +1,334 @@
+// Boosters and power-ups in a running level scene: each is used once on a shipped level, and the test
+// watches its effect on the chains, the stock and the events it raises.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "chain/GameData.h"
+#include "chain/GameFlowManager.h"
+#include "chain/PowerUpManager.h"
+#include "chain/WBall.h"
+#include "chain/WBallPool.h"
+#include "chain/WChainEffects.h"
+#include "chain/WChainOfChains.h"
+#include "chain/WGameSettings.h"
+#include "chain/WLevelPath.h"
+#include "chain/WLevelServices.h"
+#include "chain/WMain.h"
+#include "chain/WRechainer.h"
+#include "engine/Engine.h"
+#include "engine/core/Settings.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "level_flow/WEndLevel.h"
+#include "shooter/BoosterManager.h"
+#include "shooter/ChakraStone.h"
+#include "shooter/PowerUpSchedule.h"
+#include "shooter/WLevelEffects.h"
+#include "shooter/WShooter.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Tansy::GameLogic::Booster;
+using Tansy::GameLogic::BoosterManager;
+using Tansy::GameLogic::GameFlowManager;
+using Tansy::GameLogic::PowerUpSchedule;
+using Flow = GameFlowManager::GameFlow;
+
+class BoosterScene : public tansy::test::EngineFixture {
+protected:
+    WShooter* shooter = nullptr;
+    WMain* main = nullptr;
+    BoosterManager* boosters = nullptr;
+    std::vector<bool> barToggles;
+    std::map<int, int> removedByKind;  // destruction reports: kind -> balls
+    engine::Connection barConnection, reportConnection;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        barConnection = BoosterManager::OnBoosterBarToggled.Connect([this](bool on) { barToggles.push_back(on); });
+        reportConnection = WLevelEffects::OnBallsDestroyed.Connect(
+            [this](int kind, int count, engine::Vector3) { removedByKind[kind] += count; });
+    }
+    void TearDown() override {
+        barConnection.Disconnect();
+        reportConnection.Disconnect();
+        WGameSettings::ResetActivatedBoosters();
+        engine::Settings::Set("dev.level", 0);
+        engine::World::Clear();
+        WBallPool::Initialize();
+        WLevelServices::ClearAll();
+        WChainEffects::ClearAll();
+        WMain::ResetLevelStatics();
+        Tansy::Data::GameData::Reset();
+        EngineFixture::TearDown();
+    }
+
+    // Loads the level and plays until the opening roll-in is over and the shooter may fire.
+    void Play(int levelNumber) {
+        engine::Settings::Set("dev.level", levelNumber);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+        StepFrames(2);
+        shooter = WShooter::Instance();
+        main = WMain::Instance();
+        boosters = engine::FindObjectOfType<BoosterManager>();
+        ASSERT_NE(boosters, nullptr) << "the level scene has its booster manager";
+        for (int i = 0; i < 60 * 30 && !shooter->CanShoot(); ++i) Step();
+        ASSERT_TRUE(shooter->CanShoot());
+    }
+
+    // Runs frames until done() or the frame budget is spent; true when done.
+    bool StepUntil(const std::function<bool()>& done, int frames = 60 * 10) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    static std::vector<WBall*> Balls() {
+        std::vector<WBall*> out;
+        for (WLevelPath* p : WMain::LevelPaths())
+            if (p->chainOfAllBalls)
+                for (WBall* b : p->chainOfAllBalls->GetAllBalls()) out.push_back(b);
+        return out;
+    }
+    static int CountOf(WBallType kind) {
+        auto balls = Balls();
+        return static_cast<int>(std::count_if(balls.begin(), balls.end(), [&](WBall* b) { return b->type == kind; }));
+    }
+    static int Stock(Booster b) { return Tansy::PlayerStatsData::Instance().GetBoosterAmount(b); }
+    static void SetStock(Booster b, int n) { BoosterManager::UpdateBoosterAmount(b, n - Stock(b)); }
+};
+
+TEST_F(BoosterScene, SmasherCrushesTheBallsNearestTheHoleAndLocksTheBarWhileItRuns) {
+    Play(2);
+    SetStock(Booster::Smasher, 3);
+    const auto before = Balls();
+    const std::vector<WBall*> targets = BoosterManager::SmasherTargets();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.back(), before.back()) << "the front-most ball is crushed";
+
+    ASSERT_TRUE(boosters->ActivateBooster(Booster::Smasher, false));
+    EXPECT_EQ(Stock(Booster::Smasher), 2);
+    EXPECT_FALSE(boosters->IsBoosterBarUsable());
+    EXPECT_EQ(barToggles, std::vector<bool>{false});
+    EXPECT_TRUE(shooter->boosterBlocking);
+    EXPECT_FALSE(boosters->ActivateBooster(Booster::Smasher, false)) << "a running Smasher is not started twice";
+    EXPECT_EQ(Stock(Booster::Smasher), 2);
+
+    ASSERT_TRUE(StepUntil([&] { return boosters->IsBoosterBarUsable(); }));
+    EXPECT_EQ(barToggles, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(shooter->boosterBlocking);
+    Step();
+    for (WBall* t : targets) EXPECT_TRUE(t->InPool) << "every crushed ball left its chain";
+    EXPECT_EQ(removedByKind[WRechainer::BOOSTER], static_cast<int>(targets.size()));
+}
+
+TEST_F(BoosterScene, ThunderboltLoadsAFireBallThatBurnsThroughTheChain) {
+    Play(2);
+    SetStock(Booster::Thunderbolt, 1);
+    const WBallType loaded = shooter->currentBallToShoot->type;
+    ASSERT_TRUE(boosters->ActivateBooster(Booster::Thunderbolt, false));
+    EXPECT_EQ(Stock(Booster::Thunderbolt), 0);
+    EXPECT_EQ(shooter->currentBallToShoot->type, WBallType::ball_thunderbolt);
+    EXPECT_EQ(boosters->previousBallToShoot, loaded);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::STANDING) << "the chains wait for the shot";
+    EXPECT_TRUE(boosters->thunderBoltGO && boosters->currentArrow);
+    EXPECT_TRUE(shooter->CanShoot()) << "the fire ball is the shooter's ball";
+
+    const auto balls = Balls();
+    const int before = static_cast<int>(balls.size());
+    shooter->SetRotationTowardsWorld(engine::Vector2(balls[balls.size() / 2]->Position()));
+    ASSERT_TRUE(shooter->ShotCurentBall());
+    EXPECT_FALSE(boosters->currentArrow) << "the arrow leaves with the shot";
+    EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+    ASSERT_TRUE(StepUntil([&] { return !boosters->IsRunning(Booster::Thunderbolt); }));
+    EXPECT_LT(static_cast<int>(Balls().size()), before) << "the fire ball burnt balls on its way";
+    EXPECT_FALSE(main->shooterFlyingBall) << "it never joins a chain";
+    EXPECT_FALSE(boosters->currentVacuum);
+    EXPECT_TRUE(boosters->IsBoosterBarUsable());
+}
+
+TEST_F(BoosterScene, ACancelledThunderboltGivesTheBallBackAndTakesItsArrow) {
+    Play(2);
+    const WBallType loaded = shooter->currentBallToShoot->type;
+    ASSERT_TRUE(boosters->ActivateBooster(Booster::Thunderbolt, true));
+    engine::Ref<engine::GameObject> arrow = boosters->currentArrow;
+    ASSERT_TRUE(arrow);
+    boosters->DeactivateAllBoosters();
+    Step();
+    EXPECT_EQ(shooter->currentBallToShoot->type, loaded);
+    EXPECT_FALSE(arrow) << "no arrow stays on screen";
+    EXPECT_FALSE(boosters->IsRunning(Booster::Thunderbolt));
+}
+
+TEST_F(BoosterScene, SuperstormPullsHalfTheBallsIntoTheMixerWhileTheLevelIsPaused) {
+    Play(2);
+    SetStock(Booster::Superstorm, 2);
+    const int before = static_cast<int>(Balls().size());
+    ASSERT_TRUE(boosters->ActivateBooster(Booster::Superstorm, false));
+    EXPECT_EQ(Stock(Booster::Superstorm), 1);
+    Step();
+    EXPECT_TRUE(WMain::isGamePaused);
+    EXPECT_TRUE(main->TimerInstance().SpecialBlock) << "the booster clock stands still";
+    ASSERT_TRUE(StepUntil([&] { return !WMain::isGamePaused; }));
+    EXPECT_FALSE(shooter->boosterBlocking);
+    Step();
+    EXPECT_EQ(static_cast<int>(Balls().size()), before - before / 2);
+    EXPECT_EQ(removedByKind[WRechainer::BOOSTER], before / 2);
+    ASSERT_TRUE(StepUntil([&] { return boosters->IsBoosterBarUsable(); }));
+    EXPECT_FALSE(boosters->currentMixer);
+    EXPECT_EQ(engine::GameObject::Find("FakeBall"), nullptr) << "the fake balls are gone";
+}
+
+TEST_F(BoosterScene, TickedPreLevelBoostersTurnBallsIntoBoosterBallsOnceTheRollInHasSlowed) {
+    SetStock(Booster::Bomb, 2);
+    SetStock(Booster::ColorMist, 2);
+    SetStock(Booster::ColorBomb, 2);
+    WGameSettings::ActivatedPreLevelBoosters = {true, true, true};
+    int setups = 0;
+    auto c = BoosterManager::OnPreLevelBoostersSetup.Connect([&] { ++setups; });
+    Play(2);
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(CountOf(WBallType::ball_bomb), 1);
+    EXPECT_EQ(CountOf(WBallType::ball_color_mist), 1);
+    EXPECT_EQ(CountOf(WBallType::ball_rainbow), 1);
+    for (Booster b : {Booster::Bomb, Booster::ColorMist, Booster::ColorBomb}) EXPECT_EQ(Stock(b), 1);
+    EXPECT_EQ(WGameSettings::ActivatedPreLevelBoosters, (std::array<bool, 3>{false, false, false}));
+}
+
+TEST_F(BoosterScene, ABoosterWithNoBallToTakeIsNotSpent) {
+    Play(2);
+    SetStock(Booster::Bomb, 1);
+    // Every ball is already something no booster may take.
+    for (WBall* b : Balls()) b->type = WBallType::skull_ball;
+    EXPECT_FALSE(boosters->ActivateBooster(Booster::Bomb, false));
+    EXPECT_EQ(Stock(Booster::Bomb), 1);
+}
+
+TEST_F(BoosterScene, BombSendsFragmentsThatBlowUpWhereTheyLand) {
+    Play(2);
+    WBall* bomb = boosters->ConvertRandomBallToBooster(WBallType::ball_bomb, false, nullptr);
+    ASSERT_NE(bomb, nullptr);
+    WBall* shot = shooter->currentBallToShoot.Get();
+    shooter->currentBallToShoot.Reset();
+    boosters->OnBoosterBallHit(WBallType::ball_bomb, *shot, *bomb, true);
+    EXPECT_TRUE(shot->InPool) << "a direct hit spends the shot";
+    const int fragments = CountOf(WBallType::ball_bomb_fragment);
+    EXPECT_GE(fragments, 1);
+    EXPECT_LE(fragments, 5);
+    ASSERT_TRUE(StepUntil([&] { return CountOf(WBallType::ball_bomb_fragment) == 0 && CountOf(WBallType::ball_bomb) == 0; }));
+    EXPECT_GT(removedByKind[WRechainer::MATCH3] + removedByKind[WRechainer::SPECIAL] + removedByKind[WRechainer::BOOSTER], 0);
+}
+
+TEST_F(BoosterScene, ColourMistRecoloursThreeBallsEachSideInTheShotsColour) {
+    Play(2);
+    auto balls = Balls();
+    ASSERT_GE(balls.size(), 9u);
+    const size_t k = balls.size() / 2;
+    WBall* mist = balls[k];
+    mist->type = WBallType::ball_color_mist;
+    boosters->AddBoosterTypeFX(*mist);
+    WBall* shot = shooter->currentBallToShoot.Get();
+    shooter->currentBallToShoot.Reset();
+    shot->type = WBallType::purple;
+    const WBallType outside = balls[k - 4]->type;
+    boosters->OnBoosterBallHit(WBallType::ball_color_mist, *shot, *mist, true);
+    EXPECT_TRUE(shooter->boosterBlocking);
+    ASSERT_TRUE(StepUntil([&] { return !shooter->boosterBlocking; }));
+    for (size_t i = k - 3; i <= k + 3; ++i) EXPECT_EQ(balls[i]->type, WBallType::purple) << "place " << i;
+    EXPECT_EQ(balls[k - 4]->type, outside) << "the fourth ball away keeps its colour";
+    EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+}
+
+TEST_F(BoosterScene, RainbowPopsEveryBallOfTheShotsColourAndCountsEachOnce) {
+    Play(2);
+    WBall* rainbow = boosters->ConvertRandomBallToBooster(WBallType::ball_rainbow, false, nullptr);
+    ASSERT_NE(rainbow, nullptr);
+    WBall* shot = shooter->currentBallToShoot.Get();
+    shooter->currentBallToShoot.Reset();
+    const WBallType colour = shot->type;
+    const int targets = CountOf(colour);
+    ASSERT_GT(targets, 1);
+    boosters->OnBoosterBallHit(WBallType::ball_rainbow, *shot, *rainbow, true);
+    ASSERT_TRUE(StepUntil([&] { return !shooter->boosterBlocking; }));
+    Step();
+    EXPECT_EQ(CountOf(colour), 0);
+    EXPECT_EQ(CountOf(WBallType::ball_rainbow), 0);
+    EXPECT_EQ(removedByKind[WRechainer::BOOSTER], targets) << "n targets report n, not a running sum";
+}
+
+// ---- power-ups ----
+
+class PowerUpScene : public BoosterScene {
+protected:
+    // Makes a ball of path 0 carry the power and pops it as a match would.
+    void PopPowerUp(const std::string& key) {
+        auto* schedule = engine::FindObjectOfType<PowerUpSchedule>();
+        ASSERT_NE(schedule, nullptr);
+        auto balls = Balls();
+        WBall* ball = nullptr;
+        for (WBall* b : balls)
+            if (WBall::IsPlainColour(ToInt(b->type)) && !WBall::IsPowerup(*b)) ball = b;
+        ASSERT_NE(ball, nullptr);
+        ASSERT_TRUE(schedule->CreatePowerUp(ball, key));
+        EXPECT_TRUE(WBall::IsPowerup(*ball));
+        ball->IsForDestroying = true;
+        WRechainer::SomethingDestroyed(1, 0, 0, ball->Position());
+        StepUntil([] { return PowerUpManager::powerUpActive != PowerUpManager::PowerUpType::NO; }, 10);
+    }
+    static int RearSpeed() {
+        return WMain::LevelPaths()[0]->chainOfAllBalls->RearChain()->chainSpeed();
+    }
+};
+
+TEST_F(PowerUpScene, ReverseSendsTheFrontChainBackUntilItExpires) {
+    Play(5);
+    PopPowerUp("reverse");
+    EXPECT_EQ(PowerUpManager::powerUpActive, PowerUpManager::PowerUpType::REVERSE);
+    EXPECT_LT(WMain::LevelPaths()[0]->chainOfAllBalls->FrontChain()->chainSpeed(), 0);
+    ASSERT_TRUE(StepUntil([] { return PowerUpManager::powerUpActive == PowerUpManager::PowerUpType::NO; }, 60 * 8));
+    Step();
+    EXPECT_GT(RearSpeed(), 0) << "after the power the chains roll forward again";
+}
+
+TEST_F(PowerUpScene, SlowAndStopChangeTheRearChainsSpeed) {
+    Play(4);
+    const int forward = RearSpeed();
+    PopPowerUp("slow");
+    EXPECT_EQ(PowerUpManager::powerUpActive, PowerUpManager::PowerUpType::SLOW);
+    EXPECT_LT(RearSpeed(), forward);
+    ASSERT_TRUE(StepUntil([] { return PowerUpManager::powerUpActive == PowerUpManager::PowerUpType::NO; }, 60 * 8));
+    PopPowerUp("stop");
+    EXPECT_EQ(PowerUpManager::powerUpActive, PowerUpManager::PowerUpType::STOP);
+    EXPECT_EQ(RearSpeed(), 0);
+}
+
+TEST_F(PowerUpScene, TheScheduleMakesPowerUpBallsOnItsOwn) {
+    Play(5);  // "reverse": [18, 30, 6]
+    auto* schedule = engine::FindObjectOfType<PowerUpSchedule>();
+    ASSERT_NE(schedule, nullptr);
+    ASSERT_EQ(schedule->powerUpTimes.count("reverse"), 1u);
+    const float due = schedule->powerUpTimes["reverse"];
+    EXPECT_GE(due, 18);
+    EXPECT_LE(due, 30 + main->timeSinceLevelStarted);
+    auto reverseBalls = [] {
+        auto balls = Balls();
+        return std::count_if(balls.begin(), balls.end(), [](WBall* b) { return ToInt(b->type) > 100 && ToInt(b->type) <= 120; });
+    };
+    ASSERT_TRUE(StepUntil([&] { return reverseBalls() > 0; }, 60 * 40)) << "a reverse ball appears once it falls due";
+    EXPECT_GT(schedule->powerUpTimes["reverse"], due) << "and the key is scheduled again";
+}
+
+TEST_F(PowerUpScene, PlusFiveNeedsATimedLevel) {
+    Play(5);
+    auto* schedule = engine::FindObjectOfType<PowerUpSchedule>();
+    EXPECT_FALSE(schedule->CreatePowerUp("plus5")) << "a clearing level has no clock to add to";
+}
+
+}  // namespace
