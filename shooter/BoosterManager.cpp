@@ -1,6 +1,7 @@
 #include "shooter/BoosterManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "chain/WBall.h"
 #include "chain/WChain.h"
@@ -9,6 +10,7 @@
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Template.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "level_flow/WEndLevel.h"
@@ -24,8 +26,29 @@ int BoosterManager::UpdateBoosterAmount(Booster booster, int amount) {
 }
 
 void BoosterManager::Start() {
-    ballsEntered_ = WChain::OnBallsEntered.Connect([this] { SetupPreLevelBoosters(); });
+    ballsEntered_ = WChain::OnBallsEntered.Connect([this] {
+        SetupPreLevelBoosters();
+        const std::string dev = engine::Settings::GetString("dev.booster");
+        if (auto kind = dev.empty() ? std::nullopt : engine::EnumFromString<Booster>(dev))
+            StartRoutine(DevelopmentBooster(*kind, engine::Settings::GetFloat("dev.boosterDelay", 1)));
+    });
     engine::Log::Info("BoosterManager init");
+}
+
+engine::Routine BoosterManager::DevelopmentBooster(Booster booster, float delay) {
+    co_await engine::Wait::Seconds(delay);
+    if (GetBoosterType(booster) == BoosterType::InGame) {
+        ActivateBooster(booster, true);
+        co_return;
+    }
+    WShooter* shooter = engine::FindObjectOfType<WShooter>();
+    WBall* ball = ConvertRandomBallToBooster(BallKindOf(booster), false, nullptr);
+    WBall* shot = shooter ? shooter->currentBallToShoot.Get() : nullptr;
+    if (!ball || !shot) co_return;
+    co_await engine::Wait::Seconds(0.6);
+    shooter->currentBallToShoot.Reset();
+    OnBoosterBallHit(ball->type, *shot, *ball, true);
+    shooter->CreateBallForShooter();
 }
 
 void BoosterManager::OnDisable() { ballsEntered_.Disconnect(); }

@@ -186,6 +186,9 @@ private:
     bool IsActing(const WBall& ball) const;
     void DoneActing(const WBall* ball);
     engine::Routine VacuumAfterScreenEnd();
+    // Development: the booster named by the setting "dev.booster" is used "dev.boosterDelay" seconds
+    // after the roll-in, free; a booster ball kind is hit at once by the shooter's ball.
+    engine::Routine DevelopmentBooster(Booster booster, float delay);
     engine::Routine FakeBallToMixer(engine::Ref<engine::GameObject> fake, engine::Vector3 target, float speed);
     engine::GameObject* Spawn(const std::string& path, engine::Vector3 position, engine::Transform* parent = nullptr);
 

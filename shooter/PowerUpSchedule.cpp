@@ -7,6 +7,8 @@
 #include "chain/WChainOfChains.h"
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
+#include "chain/WRechainer.h"
+#include "engine/core/Settings.h"
 #include "chain/WTextureResources.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Template.h"
@@ -15,10 +17,29 @@
 
 namespace Tansy::GameLogic {
 
-void PowerUpSchedule::OnEnable() { WLevelServices::SetPowerUps(this); }
+void PowerUpSchedule::OnEnable() {
+    WLevelServices::SetPowerUps(this);
+    ballsEntered_ = WChain::OnBallsEntered.Connect([this] {
+        const std::string key = engine::Settings::GetString("dev.powerUp");
+        if (!key.empty()) StartRoutine(DevelopmentPowerUp(key, engine::Settings::GetFloat("dev.powerUpDelay", 1)));
+    });
+}
 
 void PowerUpSchedule::OnDisable() {
+    ballsEntered_.Disconnect();
     if (WLevelServices::PowerUps() == this) WLevelServices::SetPowerUps(nullptr);
+}
+
+engine::Routine PowerUpSchedule::DevelopmentPowerUp(std::string key, float delay) {
+    co_await engine::Wait::Seconds(delay);
+    const auto& paths = WMain::LevelPaths();
+    if (paths.empty() || !paths[0]->chainOfAllBalls) co_return;
+    WBall* ball = paths[0]->chainOfAllBalls->GetRandomNonspecialBall();
+    if (!CreatePowerUp(ball, key)) co_return;
+    co_await engine::Wait::Seconds(0.8);
+    if (ball->InPool || !WBall::IsPowerup(*ball)) co_return;
+    ball->IsForDestroying = true;
+    WRechainer::SomethingDestroyed(1, 0, 0, ball->Position());
 }
 
 float PowerUpSchedule::Draw(const std::vector<float>& window) {

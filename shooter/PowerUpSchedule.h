@@ -10,6 +10,7 @@
 
 #include "chain/WLevelServices.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "foundation/debug/ExtensionMethods.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 
@@ -50,6 +51,10 @@ public:
 
 private:
     float Draw(const std::vector<float>& window);
+    // Development: the power named by the setting "dev.powerUp" goes off "dev.powerUpDelay" seconds
+    // after the roll-in, as if its ball had popped.
+    engine::Routine DevelopmentPowerUp(std::string key, float delay);
+    engine::Connection ballsEntered_;
     WRandom random_;
 };
 

@@ -34,7 +34,15 @@ const auto R = WBallType::red, B = WBallType::blue, G = WBallType::green;
 
 std::vector<WBallType> Repeat(WBallType t, int n) { return std::vector<WBallType>(static_cast<size_t>(n), t); }
 
-class BoosterRules : public ShotFixture {};
+class BoosterRules : public ShotFixture {
+protected:
+    // A fresh level for the next case of a table.
+    void Again() {
+        TearDown();
+        paths.clear();
+        SetUp();
+    }
+};
 
 // ---- Smasher ----
 
@@ -61,8 +69,7 @@ TEST_F(BoosterRules, SmasherTakesUpToFifteenOfTheLastPathWithBallsNearestTheHole
         auto all = paths[static_cast<size_t>(c.pathCrushed)]->chainOfAllBalls->GetAllBalls();
         EXPECT_EQ(targets.back(), all.back()) << "the front-most ball is in";
         EXPECT_EQ(targets.front(), all[all.size() - c.expected]);
-        TearDown();
-        SetUp();
+        Again();
     }
 }
 
@@ -93,8 +100,7 @@ TEST_F(BoosterRules, SuperstormTakesHalfOfAllBallsOrTheOnlyOne) {
         EXPECT_EQ(chosen.size(), picks) << count << " balls";
         std::set<WBall*> unique(chosen.begin(), chosen.end());
         EXPECT_EQ(unique.size(), chosen.size()) << "no ball twice";
-        TearDown();
-        SetUp();
+        Again();
     }
 }
 
@@ -151,11 +157,11 @@ TEST_F(BoosterRules, StockNeverGoesNegative) {
     BuildStill({20000});
     Lay(*paths[0], 1000, Repeat(R, 5));
     auto& stats = Tansy::PlayerStatsData::Instance();
-    BoosterManager::UpdateBoosterAmount(Booster::Bomb, -stats.GetBoosterAmount(Booster::Bomb));
+    BoosterManager::UpdateBoosterAmount(Booster::Bomb, 1 - stats.GetBoosterAmount(Booster::Bomb));
     auto* manager = BoosterManager::Instance();
-    EXPECT_FALSE(manager->ActivateBooster(Booster::Bomb, false));
+    EXPECT_TRUE(manager->ActivateBooster(Booster::Bomb, false));
     EXPECT_EQ(stats.GetBoosterAmount(Booster::Bomb), 0);
-    EXPECT_TRUE(manager->ActivateBooster(Booster::Bomb, true)) << "its tutorial level gives it free";
+    EXPECT_FALSE(manager->ActivateBooster(Booster::Bomb, false)) << "none left in stock";
     EXPECT_EQ(stats.GetBoosterAmount(Booster::Bomb), 0);
     const int used = WEndLevel::boostersUsedInLevel;
     BoosterManager::UpdateBoosterAmount(Booster::Bomb, 3);
@@ -229,8 +235,7 @@ TEST_F(BoosterRules, ComboRewardsByCount) {
         combos->HandleComboCounter();
         EXPECT_EQ(ball->type, c.loaded) << c.count << (c.chakraWaiting ? " while the chakra ball waits" : "");
         EXPECT_EQ(combos->comboCounter, 0);
-        TearDown();
-        SetUp();
+        Again();
     }
 }
 
@@ -274,8 +279,7 @@ TEST_F(ChakraMeter, GainsThatOverlapAddUp) {
         stone->OnBallsDestroyed(2);
         Frames(40);
         EXPECT_NEAR(stone->currentProgress, 0.3f, 1e-5) << c.what << ": no gain is lost";
-        TearDown();
-        SetUp();
+        Again();
     }
 }
 

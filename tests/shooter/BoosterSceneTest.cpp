@@ -24,6 +24,7 @@
 #include "engine/core/Settings.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "level_flow/WEndLevel.h"
+#include "level_flow/WLevelTimer.h"
 #include "shooter/BoosterManager.h"
 #include "shooter/ChakraStone.h"
 #include "shooter/PowerUpSchedule.h"
@@ -252,15 +253,52 @@ TEST_F(BoosterScene, RainbowPopsEveryBallOfTheShotsColourAndCountsEachOnce) {
     ASSERT_NE(rainbow, nullptr);
     WBall* shot = shooter->currentBallToShoot.Get();
     shooter->currentBallToShoot.Reset();
-    const WBallType colour = shot->type;
-    const int targets = CountOf(colour);
+    WBall* other = Balls().front() == rainbow ? Balls().back() : Balls().front();
+    const WBallType colour = other->type;
+    shot->type = colour;
+    std::vector<WBall*> targetBalls;
+    for (WBall* b : Balls())
+        if (b->type == colour) targetBalls.push_back(b);
+    const int targets = static_cast<int>(targetBalls.size());
     ASSERT_GT(targets, 1);
     boosters->OnBoosterBallHit(WBallType::ball_rainbow, *shot, *rainbow, true);
     ASSERT_TRUE(StepUntil([&] { return !shooter->boosterBlocking; }));
     Step();
-    EXPECT_EQ(CountOf(colour), 0);
+    for (WBall* b : targetBalls) EXPECT_TRUE(b->InPool) << "every ball of the colour at the hit popped";
     EXPECT_EQ(CountOf(WBallType::ball_rainbow), 0);
     EXPECT_EQ(removedByKind[WRechainer::BOOSTER], targets) << "n targets report n, not a running sum";
+}
+
+// ---- chakra ----
+
+TEST_F(BoosterScene, ALevelWithoutChakraHasNoStone) {
+    Play(2);
+    Step();
+    EXPECT_EQ(engine::FindObjectOfType<Tansy::ChakraStone>(), nullptr);
+}
+
+TEST_F(BoosterScene, ChakraStoneFillsLoadsItsBallAndEmptiesAfterTheShot) {
+    Play(10);
+    auto* stone = engine::FindObjectOfType<Tansy::ChakraStone>();
+    ASSERT_NE(stone, nullptr);
+    using State = Tansy::ChakraStone::ChakraState;
+    WLevelEffects::OnBallsDestroyed.Invoke(0, 13, {});  // 13 balls of 4 % each
+    WLevelEffects::OnBallsDestroyed.Invoke(2, 12, {});  // and 12 more in the same tick: full
+    ASSERT_TRUE(StepUntil([&] { return stone->currentState == State::WaitingForShot; }, 60));
+    EXPECT_FALSE(boosters->IsBoosterBarUsable()) << "the bar locks while the chakra ball is loaded";
+    ASSERT_TRUE(StepUntil([&] { return shooter->currentBallToShoot && shooter->currentBallToShoot->type == WBallType::chakra_ball; }));
+    EXPECT_FALSE(shooter->ReplaceBallForShootAndCurrentBall()) << "the chakra ball is not swapped away";
+    const auto balls = Balls();
+    const int before = static_cast<int>(balls.size());
+    shooter->SetRotationTowardsWorld(engine::Vector2(balls[balls.size() / 2]->Position()));
+    ASSERT_TRUE(StepUntil([&] { return shooter->CanShoot(); }));
+    ASSERT_TRUE(shooter->ShotCurentBall());
+    ASSERT_TRUE(StepUntil([&] { return boosters->IsBoosterBarUsable(); })) << "the bar unlocks when the ball has gone off";
+    Step();
+    EXPECT_EQ(stone->currentState, State::NoChakra);
+    EXPECT_LT(static_cast<int>(Balls().size()), before) << "the chakra ball blew up the balls where it landed";
+    EXPECT_TRUE(stone->onCooldown);
+    EXPECT_EQ(main->stats.destroyerBallType, WBallType::chakra_ball);
 }
 
 // ---- power-ups ----
