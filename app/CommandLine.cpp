@@ -13,7 +13,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
     return "usage: tansy [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--settings FILE] "
-           "[--seed N] [--scene NAME [--level N]] [--screenshot FILE] [--help]";
+           "[--seed N] [--scene NAME [--level N]] [--screenshot FILE] [--autoplay] [--help]";
 }
 
 const char* Help() {
@@ -28,6 +28,9 @@ Starts the game in a window (the start-up scene, then the map and the levels).
   --scene NAME        start in the scene NAME instead (SceneLoadGame, SceneMap, SceneGame)
   --level N           with --scene SceneGame: the level to play
   --screenshot FILE   write the last frame to FILE as a PNG (also headless)
+  --autoplay          a scripted player plays: it taps the popups' buttons and shoots, and prints
+                      "scene: NAME" at each scene change and "level N: won" or "level N: lost" at each
+                      level's end (a development and testing aid)
   --data-dir DIR      where the saves, the user settings and the log live
                       (default: $XDG_DATA_HOME/tansy, or ~/.local/share/tansy)
   --resources DIR     the game's resources folder (default: the one next to the sources)
@@ -91,6 +94,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.level = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else {
             error = "unknown flag \"" + a + "\"";
             return std::nullopt;

@@ -17,6 +17,7 @@ struct Options {
     std::string scene;  // development start
     std::optional<int> level;
     std::string screenshot;
+    bool autoplay = false;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and sets error to a one-line message.

@@ -3,9 +3,13 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "app/DevelopmentStart.h"
 #include "app/GameRegistration.h"
 #include "engine/Engine.h"
+#include "chain/GameData.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "tests/support/Autoplay.h"
 
 using namespace engine;
 
@@ -50,6 +54,10 @@ int main(int argc, char** argv) {
     Engine::AddSystem(AudioSystem::Create(options->headless));
 
     std::string first = options->scene.empty() ? Settings::GetString("app.firstScene", "SceneLoadGame") : options->scene;
+    // The level scene plays the player record's next level.
+    Tansy::Data::GameData::nextLevelToPlay = [] { return Tansy::PlayerStatsData::Instance().GetNextLevelToPlay(); };
+    if (first != "SceneLoadGame") Tansy::App::StartPersistentServices();
+    if (options->autoplay) Engine::AddSystem(std::make_shared<tansy::test::Autoplay>());
     if (!SceneManager::LoadSceneNow(first)) {
         Log::Error("cannot start: scene \"{}\" could not be loaded", first);
         Engine::Shutdown();

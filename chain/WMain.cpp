@@ -544,7 +544,7 @@ void WMain::ResetLevelStatics() {
     ComboBackwardDecreaseSpeed = 20;
     ComboBackwardMinSpeed = -275;
     PopupTimeIsUpShown = false;
-    isGamePaused = false;
+    Tansy::LevelPause::Reset();
     ballSizeInPath = -1;
     collisionHandled.clear();
     WChain::ResetStatics();

@@ -6,6 +6,7 @@
 #include "chain/WChainOfChains.h"
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
+#include "chain/WGameSettings.h"
 #include "chain/WMain.h"
 
 using Tansy::Data::GameData;
@@ -128,6 +129,13 @@ bool WEndLevel::CheckIfShouldInsertBalls() {
             return !afterInsertionTime || (main && main->dragonflyEntered < level->dragonflyToCollect);
         default: return true;
     }
+}
+
+int WEndLevel::NextRewindCost() {
+    const auto& costs = WGameSettings::rewindCosts;
+    if (rewindCount >= 0 && rewindCount < static_cast<int>(costs.size()))
+        return costs[static_cast<size_t>(rewindCount)];
+    return currentRewindCost + WGameSettings::rewindCostStaticIncrease;
 }
 
 void WEndLevel::LoseGame() {

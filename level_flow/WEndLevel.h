@@ -40,6 +40,9 @@ public:
     static bool CollectedAllBalls();
     static bool CheckIfShouldInsertBalls();
     static bool EndGameBallsEntering() { return endGame && isEndGameBallsEntering; }
+    // The price of the continue offer about to open: the table's entry for the offers opened so far,
+    // then the last price raised by the static increase (900, 1200, 1800, 2400, ...).
+    static int NextRewindCost();
     static void LoseGame();
     static void WinGame();
     static void SetPlayerStats(int cointsEarned);

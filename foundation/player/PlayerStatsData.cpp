@@ -1,5 +1,6 @@
 #include "foundation/player/PlayerStatsData.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/analytics/AnalyticsController.h"
@@ -120,7 +121,8 @@ bool PlayerStatsData::SubtractStars(int amount, const std::string& place) {
 
 int PlayerStatsData::UpdateBoosterAmount(Booster booster, int amount) {
     int& stock = ownedBoosters[booster];
-    stock += amount;
+    // A booster taken free on its unlock level still goes through here: the stock never drops below 0.
+    stock = std::max(0, stock + amount);
     Save(true);
     return stock;
 }

@@ -40,7 +40,7 @@ size_t CharacterCount(const std::string& text) {
 
 void PopupSettings::OnInitialized(const PopupParams& param) {
     Popup::OnInitialized(param);
-    LevelPause::isGamePaused = true;
+    LevelPause::Hold(this);
     SetFacebookButtonCorectText();
     if (auto* audio = Audio()) {
         if (sfxToggle) sfxToggle->SetIsOnWithoutNotify(audio->SFXMuted());
@@ -56,8 +56,13 @@ void PopupSettings::SetFacebookButtonCorectText() {
 }
 
 void PopupSettings::ResumeGame() {
-    LevelPause::isGamePaused = false;
+    LevelPause::Release(this);
     Close();
+}
+
+void PopupSettings::OnDestroy() {
+    // Gone with its scene or force-closed: it must not keep the next level paused.
+    if (LevelPause::IsHeldBy(this)) LevelPause::Release(this);
 }
 
 void PopupSettings::FaderPressedOnAction() {

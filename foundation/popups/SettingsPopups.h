@@ -40,6 +40,7 @@ public:
 
     void SetFacebookButtonCorectText();
     void ResumeGame();
+    void OnDestroy() override;
     void QuitGame();
     void CopyUserID();
     void ShowPlayerProfile();

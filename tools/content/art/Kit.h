@@ -46,6 +46,8 @@ void MakeContactSheets(const Output& out);
 using SaveSlicedFn = std::function<std::string(Image&, const std::string&, int, int, int, int)>;
 using SaveSimpleFn = std::function<std::string(Image&, const std::string&)>;
 void MakeTutorialUi(const Output& out, const SaveSlicedFn& saveSliced, const SaveSimpleFn& saveSimple);
+// The level's goal, ingredient and results pictures.
+void MakeLevelUi(const SaveSimpleFn& saveSimple);
 
 // Draws a marble mark by name into a 128 x 128 square (for icons that reuse them).
 void DrawMark(cairo_t* cr, const std::string& name);

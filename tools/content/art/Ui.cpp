@@ -1005,6 +1005,7 @@ void MakeUi(const Output& out, nlohmann::ordered_json& table) {
     }
 
     MakeTutorialUi(out, SaveSliced, SaveSimple);
+    MakeLevelUi(SaveSimple);
 
     table["about"] = "UI sprites. \"sliced\" sprites are 9-slice: border is [left, top, right, bottom] in pixels "
                      "that keep their size when the sprite is stretched. \"simple\" sprites are drawn as they are.";

@@ -1,0 +1,27 @@
+#include "app/DevelopmentStart.h"
+
+#include <set>
+#include <string>
+
+#include "engine/Engine.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/save/SaveSystem.h"
+
+namespace Tansy::App {
+
+void StartPersistentServices() {
+    Pellwick::Save::SaveSystem::Init();
+    Localization::LocalizationManager::InitLanguage();
+    static const std::set<std::string> persistent{"SceneController", "PopupController", "AudioManager",
+                                                  "AnalyticsController", "Queuer", "AdsController"};
+    auto scene = engine::Resources::LoadJson("Scenes/SceneLoadGame");
+    if (!scene || !scene->contains("objects")) {
+        engine::Log::Error("development start: the start-up scene cannot be read; no popups or scene changes");
+        return;
+    }
+    for (const auto& node : (*scene)["objects"])
+        if (node.contains("name") && persistent.count(node["name"].get<std::string>()))
+            engine::Templates::InstantiateJson(node, "Scenes/SceneLoadGame", nullptr, nullptr, false);
+}
+
+}  // namespace Tansy::App

@@ -1,0 +1,526 @@
+#include "level_flow/GameSceneHUD.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chain/GameData.h"
+#include "chain/GameFlowManager.h"
+#include "chain/PowerUpManager.h"
+#include "chain/WBall.h"
+#include "chain/WGameSettings.h"
+#include "chain/WMain.h"
+#include "chain/WTextureResources.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "foundation/popups/PopupController.h"
+#include "foundation/scenes/LevelPause.h"
+#include "level_flow/LevelBoosterLink.h"
+#include "level_flow/WEndLevel.h"
+#include "level_flow/WLevelTimer.h"
+#include "shooter/BoosterManager.h"
+
+using Tansy::LevelPause;
+using Tansy::PlayerStatsData;
+using Tansy::Data::GameData;
+using Tansy::GameLogic::Booster;
+using Tansy::GameLogic::GameFlowManager;
+using Tansy::GameLogic::BoosterManager;
+using Tansy::Popups::PopupController;
+using Tansy::Popups::PopupType;
+
+namespace {
+engine::Text* TextOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Text>() : nullptr; }
+
+int UnlockLevel(Booster booster) {
+    auto it = WGameSettings::BoosterUnlockLevels.find(booster);
+    return it == WGameSettings::BoosterUnlockLevels.end() ? 0 : it->second;
+}
+
+engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) { return a + (b - a) * t; }
+}  // namespace
+
+// ---- the counters ----
+
+void HudRequirementItem::Set(WBallType type, int amount, const engine::Sprite& icon) {
+    requirementType = type;
+    if (requirementIcon) requirementIcon->sprite = icon;
+    SetAmount(amount);
+}
+
+void HudRequirementItem::SetAmount(int amount) {
+    requiredAmmount = amount;
+    if (ammountText) ammountText->text = std::to_string(std::max(0, amount));
+}
+
+void HudRequirementItem::SetRequirementDone() {
+    if (ammountText) ammountText->gameObject()->SetActive(false);
+    if (greenCheckmark) greenCheckmark->SetActive(true);
+}
+
+// ---- the jar ----
+
+float MarblesProgressBar::FillOf(float elapsed, float total) {
+    // A level without an insertion time has nothing left to enter: its jar is full.
+    if (total <= 0) return 1;
+    return std::clamp(std::floor(elapsed / total * 10.0f) / 10.0f, 0.0f, 1.0f);
+}
+
+void MarblesProgressBar::ShowFill(float fill) {
+    if (barRoot) barRoot->SetAnchoredPosition({0, barLowestPoint + (barHighestPoint - barLowestPoint) * (1 - fill)});
+}
+
+void MarblesProgressBar::StartCounting() {
+    timeForInsertingBalls = GameData::CurrentLevel ? static_cast<float>(GameData::CurrentLevel->timeForInsertingBalls) : 0;
+    elapsedTime = 0;
+    running_ = true;
+    ShowFill(FillOf(0, timeForInsertingBalls));
+    counting_ = StartRoutine(Count());
+}
+
+engine::Routine MarblesProgressBar::Count() {
+    while (elapsedTime <= timeForInsertingBalls) {
+        ShowFill(FillOf(elapsedTime, timeForInsertingBalls));
+        co_await engine::Wait::Seconds(secondsToWait);
+    }
+    ShowFill(1);
+    running_ = false;
+}
+
+void MarblesProgressBar::Update() {
+    if (!running_) return;
+    WMain* main = WMain::Instance();
+    const auto flow = GameFlowManager::GF();
+    if (flow == GameFlowManager::GameFlow::STANDING || flow == GameFlowManager::GameFlow::BACKWARD) return;
+    if (PowerUpManager::isInRewindActive || !main || !main->gameIsStarted || WMain::isGamePaused) return;
+    if (elapsedTime <= timeForInsertingBalls) elapsedTime += engine::Time::deltaTime;
+}
+
+void MarblesProgressBar::Stop() {
+    ShowFill(1);
+    StopRoutine(counting_);
+    running_ = false;
+}
+
+// ---- the hourglass ----
+
+void HourGlassProgressBar::StartSandsOfTime() { StartRoutine(Sands()); }
+
+void HourGlassProgressBar::ShowProgress(float p) {
+    p = std::clamp(p, 0.0f, 1.0f);
+    if (sandUp) sandUp->SetAnchoredPosition({0, 96 * (1 - p)});
+    if (sandDown) sandDown->SetAnchoredPosition({0, 80 * (1 - p)});
+}
+
+engine::Routine HourGlassProgressBar::Sands() {
+    while (true) {
+        if (auto* hud = GameSceneHUD::Instance()) ShowProgress(hud->FillLevelProgressBar());
+        co_await engine::Wait::Seconds(0.016f);
+    }
+}
+
+// ---- the HUD ----
+
+void GameSceneHUD::Awake() { instance_ = this; }
+
+void GameSceneHUD::OnEnable() {
+    // The level's HUD takes over the clock from any stand-in.
+    WLevelServices::SetHud(this);
+    WChainEffects::SetBonusHud(this);
+    Tansy::LevelFlow::LevelHudLink::Set(this);
+}
+
+void GameSceneHUD::OnDisable() {
+    if (WLevelServices::Hud() == this) WLevelServices::SetHud(nullptr);
+    if (WChainEffects::BonusHud() == this) WChainEffects::SetBonusHud(nullptr);
+    Tansy::LevelFlow::LevelHudLink::Unset(this);
+}
+
+void GameSceneHUD::OnDestroy() {
+    boosterChanged_ = {};
+    if (LevelPause::IsHeldBy(this)) LevelPause::Release(this);
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+int GameSceneHUD::RequirementIconIndex(WBallType type) {
+    switch (type) {
+        case WBallType::red: return 1;
+        case WBallType::green: return 2;
+        case WBallType::blue: return 3;
+        case WBallType::yellow: return 4;
+        case WBallType::orange: return 5;
+        case WBallType::purple: return 6;
+        case WBallType::ball_detachable_strawberry: return 7;
+        case WBallType::ball_detachable_chocolate: return 8;
+        case WBallType::ball_crackable_hazelnut: return 9;
+        case WBallType::ball_detachable_blackberry: return 10;
+        case WBallType::ball_crackable_walnut: return 11;
+        default: return 0;
+    }
+}
+
+engine::Sprite GameSceneHUD::RequirementIconSprite(WBallType type) const {
+    const size_t i = static_cast<size_t>(RequirementIconIndex(type));
+    return i < reqIcons.size() ? reqIcons[i] : engine::Sprite{};
+}
+
+void GameSceneHUD::Start() {
+    const auto& level = GameData::CurrentLevel;
+    tempTimeInLevel = level ? level->timeToCompleteLevel : 0;
+    if (levelNumber) levelNumber->text = std::to_string(level ? level->levelIndex : GameData::LevelToPlay());
+    if (levelTime) levelTime->text = FloatSecondsToTimeFormat(tempTimeInLevel);
+    SetHudRequirements();
+    SetupBoosterMenu();
+    auto& player = PlayerStatsData::Instance();
+    SetGoldText(player.GetGoldAmount());
+    SetStarsText(player.GetStarsCount());
+    SetupAudioToggles();
+    if (skipBonusPartButton) {
+        skipBonusPartButton->gameObject()->SetActive(false);
+        skipBonusPartButton->onClick.AddListener([this] {
+            if (skip_) skip_();
+        });
+    }
+    if (CancelBoostersButton) CancelBoostersButton->gameObject()->SetActive(false);
+    if (miniSettings) miniSettings->SetActive(false);
+    if (menuButton) menuButton->onClick.AddListener([this] { ToggleMiniSettings(false); });
+    if (miniQuitButton) miniQuitButton->onClick.AddListener([this] { QuitGame(); });
+    if (miniSettingsButton) miniSettingsButton->onClick.AddListener([this] { ToggleSettings(); });
+    if (musicToggle) musicToggle->onValueChanged.AddListener([this](bool v) { ToggleMusic(v); });
+    if (sfxToggle) sfxToggle->onValueChanged.AddListener([this](bool v) { ToggleSFX(v); });
+    StartRoutine(LevelDescription());
+}
+
+HudRequirementItem* GameSceneHUD::AddCounter(WBallType type, int amount, engine::GameObject* parent) {
+    if (!parent || requirementCounter.empty()) return nullptr;
+    engine::GameObject* go = engine::Templates::Instantiate(requirementCounter, parent->transform());
+    auto* item = go ? go->GetComponent<HudRequirementItem>() : nullptr;
+    if (!item) {
+        if (go) engine::Destroy(go);
+        return nullptr;
+    }
+    item->Set(type, amount, RequirementIconSprite(type));
+    if (item->greenCheckmark) item->greenCheckmark->SetActive(false);
+    requiredItemsForLevel.push_back(item);
+    return item;
+}
+
+void GameSceneHUD::SetHudRequirements() {
+    const auto& level = GameData::CurrentLevel;
+    if (!level) return;
+    std::string bubble;
+    switch (level->levelType) {
+        case LevelType::DESTROY_ALL:
+            currentAmount = 0;
+            maxAmount = static_cast<float>(level->timeForInsertingBalls);
+            bubble = Tansy::Localization::LocalizationManager::Get("goal_destroy_all");
+            if (hudLeft && !jar.empty())
+                if (auto* go = engine::Templates::Instantiate(jar, hudLeft->transform()))
+                    progresBar = go->GetComponent<MarblesProgressBar>();
+            break;
+        case LevelType::TIMED:
+            currentAmount = 0;
+            maxAmount = level->timeToCompleteLevel;
+            bubble = Tansy::Localization::LocalizationManager::Get("survive_the_time") + FloatSecondsToTimeFormat(tempTimeInLevel);
+            if (hudLeft && !hourglass.empty())
+                if (auto* go = engine::Templates::Instantiate(hourglass, hudLeft->transform()))
+                    hourBar = go->GetComponent<HourGlassProgressBar>();
+            break;
+        case LevelType::COLLECT:
+            bubble = Tansy::Localization::LocalizationManager::Get("goal_collect");
+            for (const auto& [type, count] : level->levelRequirements) AddCounter(type, count, hudLeft.Get());
+            break;
+        default: break;
+    }
+    if (zadoMessageText) zadoMessageText->text = bubble;
+    if (zadoMessageBox) zadoMessageBox->SetActive(!bubble.empty());
+}
+
+engine::Routine GameSceneHUD::LevelDescription() {
+    isShowingLevelDesc = true;
+    co_await engine::Wait::Seconds(levelDescriptionSeconds);
+    if (progresBar) progresBar->StartCounting();
+    if (hourBar) hourBar->StartSandsOfTime();
+    isShowingLevelDesc = false;
+    if (zadoMessageBox) zadoMessageBox->SetActive(false);
+    ShowGameUIFinished();
+}
+
+void GameSceneHUD::ShowGameUIFinished() {
+    if (shownUi_) return;
+    shownUi_ = true;
+    OnGameUIShown.Invoke();
+}
+
+std::string GameSceneHUD::FloatSecondsToTimeFormat(float seconds) {
+    if (seconds < 0) return "0";
+    const int total = static_cast<int>(seconds);
+    char buffer[16];
+    if (seconds > 600)
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", total / 60, total % 60);
+    else
+        std::snprintf(buffer, sizeof buffer, "%d:%02d", total / 60, total % 60);
+    return buffer;
+}
+
+float GameSceneHUD::FillLevelProgressBar() const {
+    // A goal of no length is already full.
+    if (maxAmount <= 0) return 1;
+    return std::clamp(currentAmount / maxAmount, 0.0f, 1.0f);
+}
+
+void GameSceneHUD::Update() {
+    WMain* main = WMain::Instance();
+    const auto flow = GameFlowManager::GF();
+    if (flow == GameFlowManager::GameFlow::STANDING || flow == GameFlowManager::GameFlow::BACKWARD) return;
+    if (PowerUpManager::isInRewindActive || !main || !main->gameIsStarted || WMain::isGamePaused) return;
+    if (engine::Input::GetBackPressed() && !WEndLevel::endGame) {
+        QuitGame();
+        return;
+    }
+    const auto& level = GameData::CurrentLevel;
+    const LevelType type = level ? level->levelType : LevelType::NONE;
+    const bool blocked = main->TimerInstance().SpecialBlock;
+    const float dt = engine::Time::deltaTime;
+    if (type == LevelType::DESTROY_ALL || (type == LevelType::COLLECT && level->timeToCompleteLevel == 0)) {
+        if (!blocked) tempTimeInLevel += dt;
+    } else {
+        if (!blocked) tempTimeInLevel -= dt;
+        if (tempTimeInLevel <= 0) {
+            tempTimeInLevel = 0;
+            WEndLevel::TimeEqualZero = true;
+        }
+    }
+    if (!blocked) {
+        if (type == LevelType::DESTROY_ALL) currentAmount = tempTimeInLevel;
+        if (type == LevelType::TIMED) currentAmount += dt;
+    }
+    if (levelTime) levelTime->text = FloatSecondsToTimeFormat(tempTimeInLevel);
+}
+
+void GameSceneHUD::UpdateHudRequirements(WBall& ball) {
+    WMain* main = WMain::Instance();
+    const auto* table = main ? main->lvlRequirement : nullptr;
+    bool counted = false;
+    if (table)
+        if (auto it = table->find(ball.type); it != table->end() && it->second >= 0) counted = true;
+    if (counted) {
+        for (auto* item : requiredItemsForLevel)
+            if (item && item->requirementType == ball.type) {
+                auto* flyer = engine::GameObject::Create("HudCollectionElement", item->transform());
+                StartRoutine(FlyToCounter(flyer, engine::Ref<HudRequirementItem>(item), -1));
+            }
+        return;
+    }
+    if (auto* textures = WTextureResources::Instance())
+        textures->InstantiateExplosion(ball.Position(), ToInt(ball.type), ball.transform()->localRotation);
+}
+
+void GameSceneHUD::AddHudElement(WBall& ball) {
+    HudRequirementItem* item = nullptr;
+    for (auto* i : requiredItemsForLevel)
+        if (i && i->requirementType == ball.type) item = i;
+    if (!item) item = AddCounter(ball.type, 0, hudIngredientLeft.Get());
+    if (!item) return;
+    auto* flyer = engine::GameObject::Create("HudCollectionElement", item->transform());
+    StartRoutine(FlyToCounter(flyer, engine::Ref<HudRequirementItem>(item), +1));
+}
+
+engine::Routine GameSceneHUD::FlyToCounter(engine::Ref<engine::GameObject> flyer, engine::Ref<HudRequirementItem> counter,
+                                           int delta) {
+    // The counter moves when the element lands; the element itself is only the timing here.
+    co_await engine::Wait::Seconds(0.39f);
+    if (flyer) engine::Destroy(flyer.Get());
+    HudRequirementItem* item = counter.Get();
+    if (!item) co_return;
+    item->SetAmount(item->requiredAmmount + delta);
+    // Only a collect level has a requirement table; an ingredient's counter is never "done".
+    WMain* main = WMain::Instance();
+    if (delta < 0 && main && main->lvlRequirement) {
+        auto it = main->lvlRequirement->find(item->requirementType);
+        if (it != main->lvlRequirement->end() && it->second <= 0) item->SetRequirementDone();
+    }
+}
+
+// ---- boosters ----
+
+GameSceneHUD::BoosterOption* GameSceneHUD::Option(Booster booster) {
+    for (auto& o : boosterOptions)
+        if (o.booster == booster) return &o;
+    return nullptr;
+}
+
+void GameSceneHUD::SetupBoosterMenu() {
+    boosterChanged_ = BoosterManager::OnBoosterAmountChanged.Connect(
+        [this](Booster booster, int amount) { OnBoosterAmountChanged(booster, amount); });
+    auto& player = PlayerStatsData::Instance();
+    const int next = player.GetNextLevelToPlay();
+    if (boosterBar && next >= UnlockLevel(Booster::Bomb)) boosterBar->SetActive(true);
+    for (auto& o : boosterOptions) {
+        const int unlock = UnlockLevel(o.booster);
+        const bool locked = next < unlock;
+        if (o.boosterButton) {
+            o.boosterButton->SetInteractable(!locked);
+            const Booster b = o.booster;
+            o.boosterButton->onClick.AddListener([this, b] { BoosterButtonClicked(b); });
+        }
+        if (o.boosterImage) {
+            o.boosterImage->sprite = locked ? boosterLockSprite : o.boosterIconSprite;
+            o.boosterImage->raycastTarget = locked;
+        }
+        if (o.infinityImage) o.infinityImage->SetActive(!locked && next == unlock);
+        if (o.amountText) {
+            o.amountText->gameObject()->SetActive(!locked && next > unlock);
+            o.amountText->text = std::to_string(player.GetBoosterAmount(o.booster));
+        }
+    }
+}
+
+void GameSceneHUD::OnBoosterAmountChanged(Booster booster, int amount) {
+    if (BoosterManager::GetBoosterType(booster) != BoosterManager::BoosterType::InGame) return;
+    if (auto* o = Option(booster); o && o->amountText) o->amountText->text = std::to_string(amount);
+}
+
+void GameSceneHUD::BoosterButtonClicked(Booster boosterId) {
+    auto& player = PlayerStatsData::Instance();
+    const bool free = player.GetNextLevelToPlay() == UnlockLevel(boosterId);
+    if (free || player.GetBoosterAmount(boosterId) > 0) {
+        if (auto* activation = Tansy::LevelFlow::LevelBoosterLink::Get())
+            activation->ActivateBooster(boosterId, free);
+        else
+            engine::Log::Warning("GameSceneHUD: no booster manager to start {}", engine::EnumToString(boosterId));
+        return;
+    }
+    if (auto* popups = PopupController::Instance()) popups->ShowPopupOver(PopupType::PopupBuyBooster, {boosterId});
+}
+
+void GameSceneHUD::ToggleBoosterHUD(bool state) {
+    if (boosterCanvasGroup) boosterCanvasGroup->interactable = state;
+}
+
+void GameSceneHUD::SetBoosterButtonsInteractable(bool interactable) { ToggleBoosterHUD(interactable); }
+
+void GameSceneHUD::ClearBoosterUnlockedTutorial() {}
+
+// ---- the small settings menu ----
+
+void GameSceneHUD::ToggleMiniSettings(bool skipPause) {
+    miniSettingsOpen = !miniSettingsOpen;
+    if (miniSettings) miniSettings->SetActive(miniSettingsOpen);
+    if (!skipPause) {
+        if (miniSettingsOpen)
+            LevelPause::Hold(this);
+        else
+            LevelPause::Release(this);
+    } else if (!miniSettingsOpen && LevelPause::IsHeldBy(this)) {
+        // Closed for a popup that pauses by itself: the menu hands the pause over to it.
+        LevelPause::Release(this);
+    }
+    if (miniSettingsOpen) SetupAudioToggles();
+}
+
+void GameSceneHUD::QuitGame() {
+    if (auto* popups = PopupController::Instance()) popups->ShowPopupOver(PopupType::PopupQuitLevel);
+    if (miniSettingsOpen) ToggleMiniSettings(true);
+}
+
+void GameSceneHUD::ToggleSettings() {
+    if (auto* popups = PopupController::Instance()) popups->ShowPopupOver(PopupType::PopupSettings);
+    if (miniSettingsOpen) ToggleMiniSettings(true);
+}
+
+void GameSceneHUD::ToggleSFX(bool value) {
+    if (auto* audio = Tansy::Audio::AudioManager::Instance()) audio->SetSFXMute(value, true);
+}
+
+void GameSceneHUD::ToggleMusic(bool value) {
+    if (auto* audio = Tansy::Audio::AudioManager::Instance()) audio->SetMusicMute(value, true);
+}
+
+void GameSceneHUD::SetupAudioToggles() {
+    auto* audio = Tansy::Audio::AudioManager::Instance();
+    if (!audio) return;
+    if (musicToggle) musicToggle->SetIsOnWithoutNotify(audio->MusicMuted());
+    if (sfxToggle) sfxToggle->SetIsOnWithoutNotify(audio->SFXMuted());
+}
+
+// ---- the bonus ----
+
+void GameSceneHUD::PlayHideGameUI(bool) {
+    if (hudPanels) hudPanels->SetActive(false);
+    if (miniSettingsOpen) ToggleMiniSettings(false);
+}
+
+void GameSceneHUD::ShowSkipButton(bool show, std::function<void()> onClick) {
+    skip_ = std::move(onClick);
+    if (skipBonusPartButton) skipBonusPartButton->gameObject()->SetActive(show);
+}
+
+void GameSceneHUD::ShowGoldCounter() {
+    if (goldHudGame) goldHudGame->SetActive(true);
+    if (starsHudGame) starsHudGame->SetActive(true);
+}
+
+void GameSceneHUD::CreateBonusText(engine::Vector3 screenPosition, int points) {
+    auto* canvas = GetComponentInParent<engine::Canvas>();
+    if (!canvas) canvas = GetComponent<engine::Canvas>();
+    auto* label = engine::GameObject::Create("BonusLabel", transform());
+    auto* rect = engine::RectTransform::Of(label);
+    rect->sizeDelta = {120, 50};
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "+" + std::to_string(points);
+    text->fontSize = 38;
+    text->bold = true;
+    text->color = engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    if (canvas) label->transform()->SetPosition(canvas->ScreenToWorldPoint({screenPosition.x, screenPosition.y}));
+    bonusLbls.emplace_back(label);
+    StartRoutine(FlyLabel(label, points));
+}
+
+engine::Routine GameSceneHUD::FlyLabel(engine::Ref<engine::GameObject> label, int points) {
+    if (!label) co_return;
+    const engine::Vector3 from = label->transform()->position();
+    const engine::Vector3 to = goldHudGameText ? goldHudGameText->transform()->position() : from;
+    float t = 0;
+    while (t < 0.6f) {
+        co_await engine::Wait::NextFrame();
+        if (!label) co_return;
+        t += engine::Time::deltaTime;
+        const float k = std::min(t / 0.6f, 1.0f);
+        label->transform()->SetPosition(Lerp(from, to, k * k));
+    }
+    SetGoldText(GoldAmount() + points);
+    engine::Destroy(label.Get());
+}
+
+void GameSceneHUD::DestroyBonusLabels() {
+    for (auto& label : bonusLbls)
+        if (label) engine::Destroy(label.Get());
+    bonusLbls.clear();
+}
+
+void GameSceneHUD::SetGoldText(int gold) {
+    if (goldHudGameText) goldHudGameText->text = std::to_string(gold);
+}
+
+int GameSceneHUD::GoldAmount() const {
+    if (!goldHudGameText) return 0;
+    try {
+        return std::stoi(goldHudGameText->text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+void GameSceneHUD::SetStarsText(int stars) {
+    if (starsHudGameText) starsHudGameText->text = std::to_string(stars);
+}

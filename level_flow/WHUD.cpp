@@ -1,0 +1,107 @@
+#include "level_flow/WHUD.h"
+
+#include "chain/GameFlowManager.h"
+#include "chain/WBall.h"
+#include "chain/WChainEffects.h"
+#include "chain/WLevelServices.h"
+#include "chain/WMain.h"
+#include "engine/ui/Button.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "foundation/scenes/LevelPause.h"
+#include "level_flow/GameSceneHUD.h"
+
+using Tansy::GameLogic::GameFlowManager;
+
+void WHUD::SetGates(int n) {
+    showBoostersRoot = n > 18;
+    showBooster2 = n > 18;
+    showBooster3 = n > 27;
+    showBooster1 = n > 36;
+    booster2FirstUse = n == 19;
+    booster3FirstUse = n == 28;
+    booster1FirstUse = n == 37;
+}
+
+void WHUD::Awake() {
+    instance_ = this;
+    isBoosterUnlockedTutorialActive = false;
+    SetGates(Tansy::PlayerStatsData::Instance().GetNextLevelToPlay());
+}
+
+void WHUD::Start() {
+    if (BoostersRoot1) BoostersRoot1->SetActive(showBoostersRoot);
+    const bool gates[3] = {showBooster1, showBooster2, showBooster3};
+    for (size_t i = 0; i < boosterLocks.size(); ++i)
+        if (auto& lock = boosterLocks[i]) lock->SetActive(!gates[i % 3]);
+    // The chain engine enables the buttons, under their gates, once the level's balls have entered.
+    SetBoosterButtonsInteractable(false);
+}
+
+void WHUD::OnDestroy() {
+    if (Tansy::LevelPause::IsHeldBy(this)) Tansy::LevelPause::Release(this);
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void WHUD::IncreseScoreTask(int ballCount, engine::Vector3 position) {
+    auto* combos = WLevelServices::Combos();
+    if (!combos || combos->ComboCounter() == 0)
+        if (auto* effects = WChainEffects::Effects()) effects->IncrementStrikeBonus(position);
+    OnBallsDestroyed.Invoke(ballCount);
+}
+
+void WHUD::IncreseScoreSpecial(int ballCount, engine::Vector3) { OnBallsDestroyed.Invoke(ballCount); }
+
+void WHUD::IncreseScoreBooster(int ballCount, engine::Vector3) { OnBallsDestroyed.Invoke(ballCount); }
+
+void WHUD::StopAllFor(float time) { StartRoutine(StopAll(time)); }
+
+engine::Routine WHUD::StopAll(float time) {
+    Tansy::LevelPause::Hold(this);
+    while (true) {
+        co_await engine::Wait::NextFrame();
+        time -= engine::Time::deltaTime;
+        if (time <= 0) break;
+    }
+    Tansy::LevelPause::Release(this);
+}
+
+void WHUD::SetBoosterButtonsInteractable(bool interactable) {
+    if (boosterBtns.size() != 6) return;
+    const bool gates[3] = {showBooster1, showBooster2, showBooster3};
+    for (size_t i = 0; i < 6; ++i)
+        if (auto& b = boosterBtns[i]) b->SetInteractable(interactable && gates[i % 3]);
+}
+
+void WHUD::ActivateBoosterCancelButton(bool active) {
+    if (BoosterCancelBtn1) BoosterCancelBtn1->gameObject()->SetActive(active);
+    if (auto* hud = GameSceneHUD::Instance())
+        if (hud->CancelBoostersButton) hud->CancelBoostersButton->gameObject()->SetActive(false);
+}
+
+void WHUD::BoosterCountersFix(int index) {
+    WMain* main = WMain::Instance();
+    if (!main) return;
+    switch (index) {
+        case 1: main->stats.AddDestroyedBall(WBallType::light_ball); break;
+        case 2: main->stats.AddDestroyedBall(WBallType::thunder_ball); break;
+        case 3: main->stats.AddDestroyedBall(WBallType::fire_ball); break;
+        default: break;
+    }
+}
+
+void WHUD::BoosterButtonClicked(int) {
+    ActivateBoosterCancelButton(true);
+    if (auto* shooter = WLevelServices::Shooter())
+        if (WBall* ball = shooter->CurrentBallToShoot()) oldBallTypeForBoosters = ball->type;
+}
+
+void WHUD::CancelBoosterButtonClicked() {
+    if (WHUD* hud = instance()) hud->ActivateBoosterCancelButton(false);
+    if (auto* shooter = WLevelServices::Shooter())
+        if (WBall* ball = shooter->CurrentBallToShoot()) {
+            ball->type = oldBallTypeForBoosters;
+            if (auto* looks = WLevelServices::BallLooks()) looks->ShowKind(*ball);
+        }
+    SetBoosterButtonsInteractable(true);
+    GameFlowManager::SetGameFlowByPowerUpActive();
+}

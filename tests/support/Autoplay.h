@@ -1,0 +1,51 @@
+#pragma once
+// The scripted player driving the real game (tansy --autoplay and the headless round tests): once a frame
+// it taps the topmost popup's button a player would (play or retry, decline the continue, tap to
+// continue, play on), and in a level it shoots with ScriptedPlayer. It writes each scene change and each
+// level's result to its output, one line each: "scene: NAME", "level N: won", "level N: lost".
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace tansy::test {
+
+class Autoplay : public engine::EngineSystem {
+public:
+    // Where the lines go; standard output by default.
+    std::function<void(const std::string&)> out = [](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    };
+    ScriptedPlayer player;
+    // Frames a popup is left standing before its button is tapped (its show clip has played by then).
+    int popupPatience = 45;
+    // Quit the run once the map shows and no play button is found on it within this many frames.
+    int mapPatience = 120;
+    bool quitOnMap = true;
+    // Declines every continue offer (the default); otherwise pays when the coins reach.
+    bool declineContinue = true;
+
+    Autoplay();
+    ~Autoplay() override;
+    void EndFrame() override;
+
+    int wins = 0;
+    int losses = 0;
+
+private:
+    void Line(const std::string& line);
+    void ActOnPopup();
+    bool TapButtonNamed(const std::string& name);
+    engine::Connection sceneLoaded_;
+    std::string scene_;
+    bool resultPrinted_ = false;
+    int framesInScene_ = 0;
+    const void* topPopup_ = nullptr;
+    int framesOnPopup_ = 0;
+};
+
+}  // namespace tansy::test
