@@ -37,8 +37,6 @@ using Tansy::Popups::PopupController;
 using Tansy::Popups::PopupType;
 
 namespace {
-engine::Text* TextOf(engine::GameObject* go) { return go ? go->GetComponent<engine::Text>() : nullptr; }
-
 int UnlockLevel(Booster booster) {
     auto it = WGameSettings::BoosterUnlockLevels.find(booster);
     return it == WGameSettings::BoosterUnlockLevels.end() ? 0 : it->second;

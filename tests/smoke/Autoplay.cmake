@@ -7,7 +7,10 @@ execute_process(COMMAND "${TANSY}" --headless --autoplay --scene SceneGame --lev
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "tansy --autoplay exited with ${result}:\n${out}\n${err}")
 endif()
-string(REGEX MATCHALL "(scene: [A-Za-z]+|level [0-9]+: (won|lost))" lines "${out}")
+# Only whole lines count (the log's own lines mention them too).
+string(REPLACE ";" "," lines "${out}")
+string(REPLACE "\n" ";" lines "${lines}")
+list(FILTER lines INCLUDE REGEX "^(scene: [A-Za-z]+|level [0-9]+: (won|lost))$")
 set(expected "scene: SceneGame;level 1: won;scene: SceneMap")
 if(NOT lines STREQUAL expected)
     message(FATAL_ERROR "tansy --autoplay printed \"${lines}\", not \"${expected}\":\n${out}")

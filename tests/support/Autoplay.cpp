@@ -30,6 +30,8 @@ bool Tap(const engine::Ref<engine::Button>& button) {
 }  // namespace
 
 Autoplay::Autoplay() {
+    // Designers can watch a level being lost: the scripted player then never shoots.
+    player.shoots = engine::Settings::GetBool("autoplay.shoots", true);
     sceneLoaded_ = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene& scene) {
         scene_ = scene.name;
         framesInScene_ = 0;
@@ -42,6 +44,7 @@ Autoplay::Autoplay() {
 Autoplay::~Autoplay() = default;
 
 void Autoplay::Line(const std::string& line) {
+    engine::Log::Info("autoplay: frame {}: {}", frame_, line);
     if (out) out(line);
 }
 
@@ -66,6 +69,7 @@ void Autoplay::ActOnPopup() {
     if (top != topPopup_) {
         topPopup_ = top;
         framesOnPopup_ = 0;
+        if (top) engine::Log::Info("autoplay: frame {}: popup {}", frame_, engine::EnumToString(top->popupType));
     }
     if (!top) return;
     // The retry screen of a level is the level's loss, whether after a declined continue or a quit.
@@ -90,6 +94,7 @@ void Autoplay::ActOnPopup() {
 }
 
 void Autoplay::EndFrame() {
+    ++frame_;
     ++framesInScene_;
     if (scene_ == "SceneGame" && !resultPrinted_ && WEndLevel::endGame &&
         WEndLevel::endGameCause == WEndLevel::EndGameCause::WIN) {

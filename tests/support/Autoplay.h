@@ -46,6 +46,7 @@ private:
     int framesInScene_ = 0;
     const void* topPopup_ = nullptr;
     int framesOnPopup_ = 0;
+    long long frame_ = 0;
 };
 
 }  // namespace tansy::test
