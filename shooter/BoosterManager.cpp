@@ -20,7 +20,10 @@ namespace Tansy::GameLogic {
 
 int BoosterManager::UpdateBoosterAmount(Booster booster, int amount) {
     if (amount < 0) ++WEndLevel::boostersUsedInLevel;
-    const int stock = PlayerStatsData::Instance().UpdateBoosterAmount(booster, amount);
+    auto& player = PlayerStatsData::Instance();
+    // A booster taken free on its unlock level comes through here too: the stock never drops below 0.
+    if (amount < 0) amount = std::max(amount, -player.GetBoosterAmount(booster));
+    const int stock = player.UpdateBoosterAmount(booster, amount);
     OnBoosterAmountChanged.Invoke(booster, stock);
     return stock;
 }

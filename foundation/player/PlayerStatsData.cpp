@@ -1,6 +1,5 @@
 #include "foundation/player/PlayerStatsData.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/analytics/AnalyticsController.h"
@@ -121,8 +120,7 @@ bool PlayerStatsData::SubtractStars(int amount, const std::string& place) {
 
 int PlayerStatsData::UpdateBoosterAmount(Booster booster, int amount) {
     int& stock = ownedBoosters[booster];
-    // A booster taken free on its unlock level still goes through here: the stock never drops below 0.
-    stock = std::max(0, stock + amount);
+    stock += amount;
     Save(true);
     return stock;
 }

@@ -235,7 +235,6 @@ TEST_F(SettingsPopupFormsTest, SettingsPauseTheGameUntilResumedAndTheQuitPathKee
         ASSERT_NE(popup, nullptr);
         engine::Ref<Popup> ref(popup);
         EXPECT_TRUE(WMain::isGamePaused);  // on the map too
-        tansy::test::LogCapture capture;
         if (way == Way::CloseButton) Tap(popup->transform()->Find("Root/CloseButton"));
         if (way == Way::Quit) Tap(popup->transform()->Find("Root/QuitButton"));
         if (way == Way::Fader) {
@@ -243,12 +242,17 @@ TEST_F(SettingsPopupFormsTest, SettingsPauseTheGameUntilResumedAndTheQuitPathKee
             ASSERT_NE(fader, nullptr);
             fader->onClick.Invoke();
         }
-        EXPECT_TRUE(ClosesWithin(ref));
+        // The settings popup goes; on the quit path the quit confirmation takes its place.
+        for (int i = 0; i < 60 && ref; ++i) Step();
+        EXPECT_FALSE(ref);
         EXPECT_EQ(WMain::isGamePaused, way == Way::Quit);
-        // The level's quit confirmation is asked for only on the quit path (its template is another's).
-        EXPECT_EQ(capture.Contains("Popup is null: Prefabs/Popups/PopupQuitLevel"), way == Way::Quit);
+        // The level's quit confirmation follows only on the quit path, and holds the pause on.
+        auto* quit = controller->GetPopup(PopupType::PopupQuitLevel);
+        EXPECT_EQ(quit != nullptr, way == Way::Quit);
+        if (quit) quit->CloseInstant();
+        StepFrames(2);
     }
-    WMain::isGamePaused = false;
+    Tansy::LevelPause::Reset();
 }
 
 TEST_F(SettingsPopupFormsTest, LanguageTogglesLoadOnlyALanguageThatIsNotActive) {
