@@ -22,7 +22,6 @@
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/scenes/LevelPause.h"
-#include "level_flow/LevelBoosterLink.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/WLevelTimer.h"
 #include "shooter/BoosterManager.h"
@@ -390,10 +389,13 @@ void GameSceneHUD::BoosterButtonClicked(Booster boosterId) {
     auto& player = PlayerStatsData::Instance();
     const bool free = player.GetNextLevelToPlay() == UnlockLevel(boosterId);
     if (free || player.GetBoosterAmount(boosterId) > 0) {
-        if (auto* activation = Tansy::LevelFlow::LevelBoosterLink::Get())
-            activation->ActivateBooster(boosterId, free);
-        else
+        // The level's booster manager pays the stock (nothing on the unlock level) and refuses, taking
+        // nothing, when no ball qualifies or the booster already runs.
+        auto* boosters = engine::FindObjectOfType<BoosterManager>();
+        if (!boosters)
             engine::Log::Warning("GameSceneHUD: no booster manager to start {}", engine::EnumToString(boosterId));
+        else if (!boosters->ActivateBooster(boosterId, free))
+            engine::Log::Info("GameSceneHUD: {} not used now", engine::EnumToString(boosterId));
         return;
     }
     if (auto* popups = PopupController::Instance()) popups->ShowPopupOver(PopupType::PopupBuyBooster, {boosterId});

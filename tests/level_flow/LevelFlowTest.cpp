@@ -25,7 +25,9 @@
 #include "level_flow/popups/PopupPlay.h"
 #include "level_flow/popups/PopupQuitLevel.h"
 #include "level_flow/popups/PopupRewind.h"
+#include "level_flow/GameSceneHUD.h"
 #include "shooter/BoosterManager.h"
+#include "shooter/WShooter.h"
 #include "tests/level_flow/LevelFlowFixture.h"
 #include "tests/support/Autoplay.h"
 
@@ -450,6 +452,31 @@ TEST_F(LevelRound, QuittingShowsTheRetryScreenAndTheLevelStaysPausedBehindEveryP
     const auto played = AnalyticsEvents("LevelPlayed");
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].at("isPassed"), "False");
+}
+
+}  // namespace
+
+namespace {
+
+// The booster bar's press reaches the level's booster manager: an owned Smasher is used and paid once; a
+// second press while it runs takes nothing.
+class LevelBoosterBar : public tansy::test::LevelFlowFixture {};
+
+TEST_F(LevelBoosterBar, APressUsesAnOwnedBoosterAndPaysOnce) {
+    Player(1, 0);
+    Tansy::GameLogic::BoosterManager::UpdateBoosterAmount(Booster::Smasher, 2 - PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    ASSERT_TRUE(StepSeconds([] { return WShooter::Instance() && WShooter::Instance()->CanShoot(); }, 60));
+    auto* hud = engine::FindObjectOfType<GameSceneHUD>();
+    auto* boosters = engine::FindObjectOfType<Tansy::GameLogic::BoosterManager>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(boosters, nullptr);
+
+    hud->BoosterButtonClicked(Booster::Smasher);
+    EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher), 1);
+    EXPECT_TRUE(boosters->IsRunning(Booster::Smasher));
+    hud->BoosterButtonClicked(Booster::Smasher);
+    EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher), 1);
 }
 
 }  // namespace
