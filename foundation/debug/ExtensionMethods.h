@@ -38,7 +38,7 @@ public:
     // A random item of an array; with returnNullOnEmpty an empty array gives the type's empty value.
     // An empty array without the flag is a caller's mistake.
     template <class T>
-    static T GetRandomValue(const std::vector<T>& array, bool returnNullOnEmpty) {
+    static T GetRandomValue(const std::vector<T>& array, [[maybe_unused]] bool returnNullOnEmpty) {
         if (array.empty()) {
             assert(returnNullOnEmpty && "GetRandomValue of an empty array");
             return T{};

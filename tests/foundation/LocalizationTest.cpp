@@ -135,7 +135,8 @@ public:
 TEST_F(LocalizationTest, OnlyTheDebugSerbianOverrideChangesTheLanguage) {
     WriteTable("EN", R"(<string name="hi">Hello</string>)");
     WriteTable("SR", R"(<string name="hi">Zdravo</string>)");
-    FixedDebugLanguage debug;
+    // Outlives the test body: the manager keeps the pointer until TearDown clears it.
+    static FixedDebugLanguage debug;
     LocalizationManager::SetDebugLanguageSource(&debug);
     const std::pair<std::optional<SystemLanguage>, const char*> cases[] = {
         {std::nullopt, "Hello"},
