@@ -1,7 +1,7 @@
 #pragma once
 // A material: a named built-in effect with float, int, colour and texture parameters, interpreted by our
 // drawing code. Effects:
-//   "Sprites/Default"  alpha blending; "_Color" tints.
+//   "Sprites/Default"  alpha blending; "_Color" tints; "_Add" 0..1 brightens it towards white.
 //   "Additive"         additive blending (also "Particles/Additive").
 //   "Multiply"         multiplies what is below.
 //   "Bloom"            glow: drawn with additive blending, "_Intensity" (default 1) scales it; SDL2 has

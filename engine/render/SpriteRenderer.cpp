@@ -57,7 +57,13 @@ void SpriteRenderer::DrawWorld(const Camera&) {
         DrawBall(m, WorldQuad(), c);
         return;
     }
-    Graphics::DrawTexture(sprite.texture(), sprite.rect(), WorldQuad(), c, m.blendMode());
+    const Quad quad = WorldQuad();
+    Graphics::DrawTexture(sprite.texture(), sprite.rect(), quad, c, m.blendMode());
+    // "_Add" brightens the picture towards white inside its own outline (a highlight pulse).
+    const float add = Mathf::Clamp01(m.GetFloat("_Add", 0.f));
+    if (add > 0 && m.effect() == MaterialEffect::Default)
+        Graphics::DrawTexture(sprite.texture().Silhouette(), sprite.rect(), quad, Color(1, 1, 1, add * c.a),
+                              BlendMode::Alpha);
 }
 
 void SpriteRenderer::DrawBall(const Material& m, const Quad& quad, Color c) const {

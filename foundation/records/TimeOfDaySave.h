@@ -12,6 +12,12 @@ public:
 
     TimeOfDay savedTimeOfDay = TimeOfDay::Day;
 
+    // Stores the time and writes the record with its online copy.
+    void SetSavedTime(TimeOfDay timeOfDay) {
+        savedTimeOfDay = timeOfDay;
+        Save(true);
+    }
+
     template <class V>
     void Fields(V& v) {
         v("savedTimeOfDay", savedTimeOfDay, Pellwick::Save::OnlineCopy);
