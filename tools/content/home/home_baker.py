@@ -335,7 +335,9 @@ def round_button(name, x, anchor, art, icon, size=128, children=()):
 def hud():
     top = obj("TopBar", [rect((0, 1), (1, 1), (0, 0), (0, 100), (0.5, 1))], [
         counter("Lives", "Sprites/UI/icon_life", "LivesText", 24, [
-            obj("LivesTimer", [rect((0, 0), (1, 0), (34, -14), (-84, 30), (0.5, 0.5)), text("FULL", 22, "#ffffff")]),
+            obj("LivesTimerPanel", [rect((0.5, 0), (0.5, 0), (18, -16), (110, 34)),
+                                    image("Sprites/UI/Home/hud_counter", sliced=True)],
+                [obj("LivesTimer", [stretch(), text("FULL", 22, "#5a3a22")])]),
             obj("MoreLives", [rect((1, 0.5), (1, 0.5), (4, 0), (44, 44)), image("Sprites/UI/Home/badge_plus")], active=False),
         ], button()),
         counter("Coins", "Sprites/UI/icon_coin", "GoldText", 254),
@@ -376,7 +378,7 @@ def hud():
              settingsButton=ref("MapHUD/TopBar/SettingsButton"), livesButton=ref("MapHUD/TopBar/Lives"),
              Scaler=ref("MapHUD"), livesText=ref("MapHUD/TopBar/Lives/LivesText"),
              goldText=ref("MapHUD/TopBar/Coins/GoldText"), starsText=ref("MapHUD/TopBar/Stars/StarsText"),
-             starsHudButton=ref("MapHUD/TopBar/Stars"), livesTimer=ref("MapHUD/TopBar/Lives/LivesTimer"),
+             starsHudButton=ref("MapHUD/TopBar/Stars"), livesTimer=ref("MapHUD/TopBar/Lives/LivesTimerPanel/LivesTimer"),
              currentLevelNumber=ref("MapHUD/BottomBar/PlayButton/LevelNumber"), nightOverlay=ref("MapHUD/NightOverlay"),
              speechBubbleSafeArea=ref("MapHUD/SpeechBubbleSafeArea"), topHudAnimation=ref("MapHUD"),
              bottomHudAnimation=ref("MapHUD"), moreLivesIndicator=ref("MapHUD/TopBar/Lives/MoreLives")),
@@ -401,9 +403,9 @@ def bake_scene(res, table):
                  # In the tint's space, which is scaled up to the view.
                  scale=[r(tint_w / vig_w), r(tint_h / vig_h), 1])],
             scale=[r(view_w / (tint_w / 100)), r(view_h / (tint_h / 100)), 1]),
-    ], position=[0, 0, 1], scale=[1.7, 1.7, 1])
+    ], position=[0, 0, 1], scale=[cam["maxZoom"], cam["maxZoom"], 1])
     camera = obj("Main Camera", [
-        comp("Camera", orthographicSize=1.7, backgroundColor=[0.55, 0.74, 0.52, 1]),
+        comp("Camera", orthographicSize=cam["maxZoom"], backgroundColor=[0.55, 0.74, 0.52, 1]),
         comp("CameraController", mainCamera=ref("Main Camera"), upperRightBound=ref("Bounds/UpperRight"),
              lowerLeftBound=ref("Bounds/LowerLeft"), minZoom=cam["minZoom"], maxZoom=cam["maxZoom"],
              startPosition=cam["start"], viewOverlay=ref("Main Camera/ViewOverlay")),
