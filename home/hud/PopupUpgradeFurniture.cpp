@@ -1,6 +1,11 @@
 #include "home/hud/PopupUpgradeFurniture.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/analytics/AnalyticsController.h"
+#include "foundation/records/TutorialSave.h"
+#include "foundation/tutorials/ClickTutorialComponent.h"
+#include "foundation/tutorials/TutorialManager.h"
 #include "home/furniture/FurnitureDataHandler.h"
 #include "home/furniture/FurnitureManager.h"
 #include "home/furniture/MapFurniture.h"
@@ -51,8 +56,54 @@ void PopupUpgradeFurniture::OnInitialized(const Popups::PopupParams& param) {
             SelectVersion(piece->Version);
         }
     }
+    if (!buttons.empty() && !Tutorials::TutorialSave::Instance().GetIfTutorialWatched(Tutorials::TutorialName::UpgradeFurniture))
+        StartClickTutorial();
     if (cancelButton) cancelButton->gameObject()->SetActive(allowCancelButton);
     if (furnitureToUpgrade) furnitureToUpgrade->PlayAnimation();
+}
+
+void PopupUpgradeFurniture::StartClickTutorial() {
+    using Tutorials::TutorialName;
+    auto* tutorials = Tutorials::TutorialManager::Instance();
+    if (optionsRoot)
+        if (auto* rect = engine::RectTransform::Of(optionsRoot->gameObject()))
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    tutorials->StartTutorial(TutorialName::UpgradeFurniture);
+    if (!tutorials->ActiveTutorialsContainName(TutorialName::UpgradeFurniture)) return;  // it could not run
+    tutorialRunning_ = true;
+    lastOptionPressed_ = false;
+    tutorialFinished_ = Tutorials::TutorialManager::OnTutorialFinished.Connect([this](TutorialName name) {
+        if (name == TutorialName::UpgradeFurniture) tutorialRunning_ = false;
+    });
+    const int n = static_cast<int>(buttons.size());
+    // Steps 0 .. n-1 are the options in list order, step n the confirm button.
+    for (int i = 0; i <= n; ++i) {
+        engine::Button* button = i < n ? (buttons[static_cast<size_t>(i)] ? buttons[static_cast<size_t>(i)]->btn.Get() : nullptr)
+                                       : confirmButton.Get();
+        if (!button) continue;
+        const int fileStep = i == n ? 2 : (i == 0 ? 0 : 1);
+        auto data = Tutorials::ClickTutorialComponent::MakeData(TutorialName::UpgradeFurniture, fileStep, button);
+        if (!data) continue;
+        data->CollectionIndex = i;
+        data->IsFinalStep = i == n;
+        button->SetInteractable(false);
+        engine::Ref<engine::Button> ref(button);
+        data->OnStepStarted = [ref] {
+            if (ref) ref->SetInteractable(true);
+        };
+        if (i == n - 1)
+            button->onClick.AddListener([this] {
+                lastOptionPressed_ = true;
+                ShowConfirm(true);
+            });
+        tutorials->AddClickTutorial(TutorialName::UpgradeFurniture, data);
+    }
+    ShowConfirm(false);
+}
+
+void PopupUpgradeFurniture::OnDestroy() {
+    tutorialFinished_.Disconnect();
+    Popup::OnDestroy();
 }
 
 void PopupUpgradeFurniture::BuildOptions() {
@@ -87,7 +138,8 @@ void PopupUpgradeFurniture::SelectVersion(int version) {
     selectedItem = version;
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]) buttons[i]->SetSelected(i < versions.size() && versions[i] == version);
-    ShowConfirm(true);
+    // While the first-time walk-through runs, confirm shows only after its last option.
+    if (!tutorialRunning_ || lastOptionPressed_) ShowConfirm(true);
 }
 
 void PopupUpgradeFurniture::ShowConfirm(bool show) {

@@ -65,9 +65,19 @@ public:
     // "Images/FurnitureIcons/<Region>/<Item>/<version>".
     static std::string IconPath(FurnitureType type, int version);
 
+    bool tutorialRunning() const { return tutorialRunning_; }
+
+    void OnDestroy() override;
+
 private:
     void BuildOptions();
     void ShowConfirm(bool show);
+    // The first opening walks the player through every option, then the confirm button.
+    void StartClickTutorial();
+
+    bool tutorialRunning_ = false;
+    bool lastOptionPressed_ = false;
+    engine::Connection tutorialFinished_;
 };
 
 }  // namespace Tansy

@@ -6,6 +6,8 @@
 
 #include "foundation/popups/PopupController.h"
 #include "foundation/records/FurnitureSave.h"
+#include "foundation/records/TutorialSave.h"
+#include "foundation/tutorials/TutorialManager.h"
 #include "home/camera/CameraController.h"
 #include "home/furniture/FurnitureClicker.h"
 #include "home/furniture/FurnitureManager.h"
@@ -27,8 +29,15 @@ using Tansy::Popups::PopupType;
 
 namespace {
 
+using Tansy::Tutorials::TutorialName;
+
 class LongPressTest : public tansy::test::HomeFixture {
 protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        // The first opening's walk-through has a test of its own.
+        Tansy::Tutorials::TutorialSave::Instance().TutorialsWatched.Add(TutorialName::UpgradeFurniture);
+    }
     // Centres the camera on the piece's first click collider and returns that point on the screen.
     engine::Vector2 AimAt(FurnitureType type) {
         MapFurniture* piece = FurnitureManager::Instance()->GetFurniture(type);
@@ -206,6 +215,39 @@ TEST_F(LongPressTest, AStoryStepsPopupShowsConfirmOnlyOnceAVersionIsChosen) {
     EXPECT_EQ(popup->selectedItem, popup->versions.front()) << "auto-selected";
     step.reset();
     CloseAndSettle(popup, &PopupUpgradeFurniture::ConfirmUpgrade);  // the step is gone: nothing to tell
+}
+
+TEST_F(LongPressTest, TheFirstOpeningWalksThroughEveryOptionThenConfirm) {
+    Tansy::Tutorials::TutorialSave::Instance().TutorialsWatched.Remove(TutorialName::UpgradeFurniture);
+    FurnitureSave::Instance().furnitureVersionDict[FurnitureType::garden_mailbox] = 2;
+    LoadMap();
+    Tansy::Popups::PopupParams params{
+        engine::Ref<MapFurniture>(FurnitureManager::Instance()->GetFurniture(FurnitureType::garden_mailbox)), std::any{},
+        engine::Ref<CheckForClicks>(engine::FindObjectOfType<CheckForClicks>()), true};
+    PopupController::Instance()->ShowPopupOver(PopupType::PopupTaskUpgradeFurniture, params);
+    StepFrames(30);
+    PopupUpgradeFurniture* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->tutorialRunning());
+    auto* tutorials = Tansy::Tutorials::TutorialManager::Instance();
+    for (size_t i = 0; i < popup->buttons.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (size_t j = 0; j < popup->buttons.size(); ++j)
+            EXPECT_EQ(popup->buttons[j]->btn->interactable(), j <= i) << "only the step's button (and those done) take taps";
+        EXPECT_FALSE(popup->confirmButton->gameObject()->activeSelf()) << "confirm waits for the last option";
+        popup->buttons[i]->btn->onClick.Invoke();
+        Step();
+        EXPECT_EQ(popup->selectedItem, popup->versions[i]);
+    }
+    EXPECT_TRUE(popup->confirmButton->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->confirmButton->interactable());
+    EXPECT_TRUE(tutorials->ActiveTutorialsContainName(TutorialName::UpgradeFurniture));
+    popup->confirmButton->onClick.Invoke();
+    StepFrames(40);
+    EXPECT_FALSE(tutorials->ActiveTutorialsContainName(TutorialName::UpgradeFurniture));
+    EXPECT_TRUE(Tansy::Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutorialName::UpgradeFurniture));
+    EXPECT_EQ(OpenPopup(), nullptr) << "the confirm closed the popup";
+    EXPECT_EQ(FurnitureSave::Instance().furnitureVersionDict[FurnitureType::garden_mailbox], 3);
 }
 
 }  // namespace
