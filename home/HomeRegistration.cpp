@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/UiEvent.h"
 #include "home/MapExecutionOrder.h"
+#include "home/MapHomeApi.h"
 #include "home/areas/Area.h"
 #include "home/areas/AreaManager.h"
 #include "home/camera/CameraController.h"
@@ -41,6 +42,7 @@ void RegisterHomeComponents() {
 
     // map start-up
     ComponentRegistry::Register<MapExecutionOrder>("MapExecutionOrder");
+    ComponentRegistry::Register<Home::MapHomeApi>("MapHomeApi");
     // characters
     ComponentRegistry::Register<CharactersManager>("CharactersManager");
     ComponentRegistry::Register<CharacterController>("CharacterController");

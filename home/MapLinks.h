@@ -1,10 +1,15 @@
 #pragma once
 // The map's links to parts that stand beside or above the home world: the story's task system, the
-// map camera and a character's idle behaviour. Each registers itself; the map asks through here and
-// does without when nothing is registered.
+// map camera, the characters and a character's idle behaviour. Each registers itself; the map asks
+// through here and does without when nothing is registered (no task is ever in progress, nobody walks,
+// and the camera starts on the scene's own start point).
+
+#include <optional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace Tansy {
 
@@ -19,6 +24,8 @@ public:
     virtual bool NewTasksAvailable() const { return false; }
     // Aborts the running subtask without completing it (the player backed out of a furniture choice).
     virtual void CancelCurrentTask() {}
+    // A day of the story is loaded (none when the story has no day left, or none ships).
+    virtual bool HasDay() const { return false; }
 };
 
 // The map camera's start-up placement.
@@ -27,6 +34,21 @@ public:
     virtual ~IMapCamera() = default;
     // Centres the camera on the main character (who is placed before this is called).
     virtual void SetCameraPosOnSceneLoad() = 0;
+};
+
+// The map's cast, for the camera's start placement, a furniture transition's closing jump and the HUD's
+// save before a level.
+class IMapCharacters {
+public:
+    virtual ~IMapCharacters() = default;
+    // Places the characters from their save record (the first step of the map's start).
+    virtual void Begin() = 0;
+    // Where the main character stands, made if she does not exist yet.
+    virtual std::optional<engine::Vector2> MainCharacterPosition() = 0;
+    // Writes the characters' state (before a level is started from the map).
+    virtual void SaveCharactersData() = 0;
+    // Plays a state on the main character; returns its clip's length in seconds (0 without one).
+    virtual float PlayMainCharacterAnimation(const std::string& state) = 0;
 };
 
 // What a character does on its own between story tasks (walk to a piece and comment on it).
@@ -54,6 +76,7 @@ public:
     }
     static IMapTaskSystem* Get() { return system_; }
     static bool TaskInProgress() { return system_ && system_->TaskInProgress(); }
+    static bool NewTasksAvailable() { return system_ && system_->NewTasksAvailable(); }
 
 private:
     static inline IMapTaskSystem* system_ = nullptr;
@@ -69,6 +92,18 @@ public:
 
 private:
     static inline IMapCamera* camera_ = nullptr;
+};
+
+class MapCharactersLink {
+public:
+    static void Set(IMapCharacters* characters) { characters_ = characters; }
+    static void Unset(IMapCharacters* characters) {
+        if (characters_ == characters) characters_ = nullptr;
+    }
+    static IMapCharacters* Get() { return characters_; }
+
+private:
+    static inline IMapCharacters* characters_ = nullptr;
 };
 
 }  // namespace Tansy

@@ -4,7 +4,7 @@
 
 #include "foundation/popups/PopupController.h"
 #include "foundation/tutorials/TutorialManager.h"
-#include "home/HomeLinks.h"
+#include "home/MapLinks.h"
 #include "home/camera/Lerper.h"
 #include "home/input/SingletonInputController.h"
 
@@ -33,7 +33,10 @@ void CameraController::Awake() {
     if (!camera_) camera_ = GetComponent<engine::Camera>();
     if (UICamera) uiCamera_ = UICamera->GetComponent<engine::Camera>();
     screenCoef_ = ScreenCoef();
+    MapCameraLink::Set(this);
 }
+
+void CameraController::OnDestroy() { MapCameraLink::Unset(this); }
 
 void CameraController::Start() {
     allowedUserInput_ = true;
@@ -67,7 +70,7 @@ float CameraController::orthographicSize() const { return camera_ ? camera_->ort
 void CameraController::Update() {
     InputController* input = SingletonInputController::Current();
     if (!camera_ || !input) return;
-    if (allowedUserInput_ && !AnyPopupShowing() && !HomeLinks::TaskInProgress()) {
+    if (allowedUserInput_ && !AnyPopupShowing() && !MapTaskLink::TaskInProgress()) {
         inputPosLastFrame_ = inputPosThisFrame_;
         inputPosThisFrame_ = input->GetPosition();
         ZoomStep();
@@ -156,7 +159,7 @@ void CameraController::CorrectBounds() {
 
 void CameraController::SetCameraPosOnSceneLoad() {
     engine::Vector2 at = startPosition;
-    if (auto* characters = HomeLinks::Characters())
+    if (auto* characters = MapCharactersLink::Get())
         if (auto pos = characters->MainCharacterPosition()) at = *pos;
     SetCameraPosition({at.x, at.y, 0});
 }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/records/TutorialName.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
+#include "home/MapLinks.h"
 
 namespace Tansy {
 
@@ -18,7 +19,8 @@ public:
     virtual engine::Vector3 FollowPosition() const = 0;
 };
 
-class CameraController : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<CameraController> {
+class CameraController : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<CameraController>,
+                         public IMapCamera {
 public:
     float delta = 50;  // squared screen pixels a touch moves before the camera does
     float maxZoom = 2.1f;
@@ -57,7 +59,9 @@ public:
         v("viewOverlay", viewOverlay);
     }
 
+    // Registers as the map's camera while it stands.
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -74,7 +78,7 @@ public:
     engine::Vector3 cameraPosition() const;
     float orthographicSize() const;
 
-    void SetCameraPosOnSceneLoad();
+    void SetCameraPosOnSceneLoad() override;
     void SetCameraPosition(engine::Vector3 position);
     void PanToPoint(engine::Vector3 point, float duration);
     void ZoomTo(float amount, float duration);

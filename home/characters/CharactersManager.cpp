@@ -5,10 +5,30 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "home/characters/CharacterController.h"
+#include "home/characters/CharacterLooks.h"
 
 namespace Tansy {
 
-void CharactersManager::Awake() { activeCharacters_.clear(); }
+void CharactersManager::Awake() {
+    activeCharacters_.clear();
+    MapCharactersLink::Set(this);
+}
+
+void CharactersManager::OnDestroy() { MapCharactersLink::Unset(this); }
+
+std::optional<engine::Vector2> CharactersManager::MainCharacterPosition() {
+    CharacterController* main = GetCharacterController(mainCharacter);
+    if (!main) return std::nullopt;
+    return engine::Vector2(main->transform()->position());
+}
+
+float CharactersManager::PlayMainCharacterAnimation(const std::string& state) {
+    CharacterController* main = GetCharacterController(mainCharacter);
+    auto* looks = main ? main->GetComponentInChildren<CharacterLooks>() : nullptr;
+    if (!looks || !looks->HasState(state)) return 0;
+    looks->Play(state);
+    return looks->GetClipLength(state);
+}
 
 CharactersManager* CharactersManager::Existing() { return engine::FindObjectOfType<CharactersManager>(); }
 

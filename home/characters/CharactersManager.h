@@ -12,13 +12,15 @@
 #include "engine/render/Sprite.h"
 #include "foundation/records/CharactersSave.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
+#include "home/MapLinks.h"
 #include "home/characters/Character.h"
 
 class CharacterController;
 
 namespace Tansy {
 
-class CharactersManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<CharactersManager> {
+class CharactersManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<CharactersManager>,
+                          public IMapCharacters {
 public:
     struct CharacterInfo {
         CharacterType characterType = CharacterType::Zado;
@@ -47,13 +49,18 @@ public:
         v("characterPrefab", characterPrefab);
     }
 
+    // Registers as the map's characters while it stands.
     void Awake() override;
+    void OnDestroy() override;
     bool WantsUpdates() const override { return false; }
 
     // The manager of the scene, or null; never creates one.
     static CharactersManager* Existing();
 
-    void Begin();
+    // IMapCharacters
+    void Begin() override;
+    std::optional<engine::Vector2> MainCharacterPosition() override;
+    float PlayMainCharacterAnimation(const std::string& state) override;
     CharacterController* GetCharacterController(CharacterType character);
     bool HasCharacter(CharacterType character) const;
     std::unique_ptr<Character> GetCharacter(CharacterType type) const;
@@ -65,7 +72,7 @@ public:
     void ToggleCharacterHide(CharacterType character, bool isHidden);
     void StopAllIdling();
     void RemoveCharacter(CharacterType characterToRemove);
-    void SaveCharactersData();
+    void SaveCharactersData() override;
 
     const std::map<CharacterType, engine::Ref<CharacterController>>& activeCharacters() const {
         return activeCharacters_;

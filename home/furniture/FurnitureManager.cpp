@@ -6,6 +6,7 @@
 #include "home/furniture/FurnitureDataHandler.h"
 #include "home/furniture/FurnitureTransition.h"
 #include "home/furniture/MapFurniture.h"
+#include "home/navigation/MapNavigationLayout.h"
 
 namespace Tansy {
 
@@ -69,7 +70,11 @@ MapFurniture* FurnitureManager::SwitchFurnitureID(FurnitureType furnitureType, i
         if (it->second) engine::Destroy(it->second->gameObject());
         FurnitureObjectsInScene.erase(it);
     }
-    return SpawnPieceOfFurniture(furnitureType, newVersion, true);
+    MapFurniture* piece = SpawnPieceOfFurniture(furnitureType, newVersion, true);
+    // The new look can stand on other ground: the walkable mesh follows it.
+    if (auto* navigation = engine::FindObjectOfType<Home::MapNavigationLayout>())
+        navigation->SetFurnitureVersion(furnitureType, newVersion);
+    return piece;
 }
 
 void FurnitureManager::SetFurnitureToDict(const MapFurniture& toSave) {

@@ -1,6 +1,6 @@
 #include "home/furniture/FurnitureTransition.h"
 
-#include "home/HomeLinks.h"
+#include "home/MapLinks.h"
 #include "home/camera/CameraController.h"
 
 using Tansy::CameraController;
@@ -16,7 +16,7 @@ engine::Routine FurnitureTransition::WaitForAnimation() {
     if (animation && animation->clip) length = animation->clip->length;
     co_await engine::Wait::Seconds(length);
     if (playCharacterAnimationAfterFinish)
-        if (auto* characters = Tansy::HomeLinks::Characters()) {
+        if (auto* characters = Tansy::MapCharactersLink::Get()) {
             const float jump = characters->PlayMainCharacterAnimation(kCharacterFinish);
             co_await engine::Wait::Seconds(jump);
         }

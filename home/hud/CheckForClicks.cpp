@@ -4,7 +4,7 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupController.h"
-#include "home/HomeLinks.h"
+#include "home/MapLinks.h"
 #include "home/camera/CameraController.h"
 #include "home/furniture/FurnitureClicker.h"
 #include "home/furniture/MapFurniture.h"
@@ -41,7 +41,7 @@ bool CheckForClicks::CanChangeFurniture() {
     if (!input || !input->InputActive() || changeInProgress_ || !canEdit_) return false;
     auto* popups = PopupController::Instance();
     if (popups && popups->IsAnyPopupShowing()) return false;
-    if (HomeLinks::TaskInProgress()) return false;
+    if (MapTaskLink::TaskInProgress()) return false;
     if (auto* camera = CameraController::Instance(); camera->isUserZoomingOrMooving()) return false;
     if (!IsPlayerHoldingOverFurniture()) return false;
     if (HeldTime() <= timeBeforeHoldDetected) return false;

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Canvas.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/records/TaskProgressSave.h"
-#include "home/HomeLinks.h"
+#include "home/MapLinks.h"
 
 namespace Tansy {
 
@@ -37,7 +38,7 @@ void MapHUD::OnDisable() {
 void MapHUD::OnDestroy() { MapHudLink::Unset(this); }
 
 void MapHUD::Start() {
-    if (newTaskIndicator) newTaskIndicator->SetActive(HomeLinks::NewTasksAvailable());
+    if (newTaskIndicator) newTaskIndicator->SetActive(MapTaskLink::NewTasksAvailable());
     UpdateCollectables();
     StartRoutine(UpdateLifeTimer());
     auto bind = [this](engine::Ref<engine::Button>& button, void (MapHUD::*action)()) {
@@ -90,11 +91,12 @@ void MapHUD::OnPlayButton() {
         Controller()->ShowPopupLater(PopupType::PopupComingSoon);
     } else if (player.GetLivesCount() == 0) {
         Controller()->ShowPopupLater(PopupType::PopupZeroLives);
-    } else if (HomeLinks::Story() && TaskProgressSave::Instance().GetCurrentDay() == 0) {
-        // The story's first day is played on the tablet before any level.
+    } else if (MapTaskLink::Get() && MapTaskLink::Get()->HasDay() && TaskProgressSave::Instance().GetCurrentDay() == 0) {
+        // The story's first day is played on the tablet before any level (when the story has one).
         Controller()->ShowPopupLater(PopupType::PopupTaskTablet, {true});
     } else {
-        if (auto* characters = HomeLinks::Characters()) characters->SaveCharactersData();
+        if (auto* characters = MapCharactersLink::Get()) characters->SaveCharactersData();
+        currentLevel = player.GetNextLevelToPlay();
         Controller()->ShowPopupOver(PopupType::PopupPlay);
     }
 }
@@ -108,6 +110,22 @@ void MapHUD::OnCookbookButton() {
 void MapHUD::OnShopButton() { Controller()->ShowPopupOver(PopupType::PopupShop); }
 void MapHUD::ShowZeroLivesPopup() { Controller()->ShowPopupOver(PopupType::PopupZeroLives); }
 void MapHUD::ShowMapSettingsPopup() { Controller()->ShowPopupOver(PopupType::PopupSettings); }
+void MapHUD::RaiseStarsCounter(bool raised) {
+    engine::GameObject* counter = starsHudButton ? starsHudButton->gameObject() : (starsText ? starsText->gameObject() : nullptr);
+    if (!counter) return;
+    auto* canvas = counter->GetComponent<engine::Canvas>();
+    if (!canvas) {
+        if (!raised) return;
+        canvas = counter->AddComponent<engine::Canvas>();
+    }
+    canvas->overrideSorting = raised;
+    canvas->sortingOrder = raised ? kRaisedCounterOrder : 0;
+}
+
+void MapHUD::ShakeTabletIcon() {
+    if (bottomHudAnimation) bottomHudAnimation->Play("ShakeTabletIcon");
+}
+
 void MapHUD::EnableNightOverlay() {
     if (nightOverlay) nightOverlay->SetActive(true);
 }
@@ -117,7 +135,7 @@ void MapHUD::DisableNightOverlay() {
 
 void MapHUD::SetBar(bool newState, bool toForce, bool& hidden, engine::Animation* animation, const char* show,
                     const char* hide) {
-    if (HomeLinks::TaskInProgress() && !toForce) return;
+    if (MapTaskLink::TaskInProgress() && !toForce) return;
     if (newState && hidden) {
         if (animation) animation->Play(show);
         hidden = false;
@@ -142,7 +160,7 @@ void MapHUD::OnTaskStart() {
 }
 
 void MapHUD::OnTaskEnd() {
-    if (newTaskIndicator) newTaskIndicator->SetActive(HomeLinks::NewTasksAvailable());
+    if (newTaskIndicator) newTaskIndicator->SetActive(MapTaskLink::NewTasksAvailable());
     SetBottomHudIsActive(true, false);
     SetTopHudIsActive(true, false);
 }

@@ -96,6 +96,12 @@ public:
     void DisableNightOverlay();
     void ShowZeroLivesPopup();
     void ShowMapSettingsPopup();
+    // Draws the star counter above the popups (the tablet's star flight starts there) or puts it back.
+    void RaiseStarsCounter(bool raised);
+    // A new-task card has landed on the tablet button.
+    void ShakeTabletIcon();
+    // Above the popups' canvas.
+    static constexpr int kRaisedCounterOrder = 60;
 
     // The buttons.
     void OnTabletButton();

@@ -39,6 +39,7 @@ public:
     bool TaskInProgress() const override { return taskInProgress; }
     bool NewTasksAvailable() const override;
     void CancelCurrentTask() override;
+    bool HasDay() const override { return currentDay != nullptr; }
 
     // Starts the next subtask of the day's task at that position.
     void StartTask(int taskID);

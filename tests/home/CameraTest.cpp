@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "home/HomeLinks.h"
+#include "home/MapLinks.h"
 #include "home/camera/CameraController.h"
 #include "home/camera/Lerper.h"
 #include "home/input/SingletonInputController.h"
@@ -174,7 +174,7 @@ TEST_F(CameraTest, TheCameraFollowsEveryWalkOfAVisit) {
     EXPECT_NEAR(Pos().x, -1.5f, 1e-3f) << "nothing when the walk does not ask";
 }
 
-struct StoryTask : Tansy::IMapStory {
+struct StoryTask : Tansy::IMapTaskSystem {
     void Begin() override {}
     bool TaskInProgress() const override { return true; }
     bool NewTasksAvailable() const override { return false; }
@@ -183,7 +183,7 @@ struct StoryTask : Tansy::IMapStory {
 TEST_F(CameraTest, DuringAStoryTaskThePlayerCannotPan) {
     LoadMap();
     StoryTask task;
-    Tansy::HomeLinks::SetStory(&task);
+    Tansy::MapTaskLink::Set(&task, nullptr);
     const engine::Vector3 start = Pos();
     MouseDown({400, 400});
     Step();
@@ -193,7 +193,7 @@ TEST_F(CameraTest, DuringAStoryTaskThePlayerCannotPan) {
     }
     MouseUp({600, 400});
     Step();
-    Tansy::HomeLinks::UnsetStory(&task);
+    Tansy::MapTaskLink::Unset(&task);
     EXPECT_EQ(Pos(), start);
 }
 

@@ -8,6 +8,7 @@
 #include "home/furniture/FurnitureDataHandler.h"
 #include "home/furniture/FurnitureManager.h"
 #include "home/furniture/MapFurniture.h"
+#include "home/navigation/MapNavigationLayout.h"
 #include "tests/home/HomeFixture.h"
 
 using Tansy::FurnitureManager;
@@ -56,6 +57,9 @@ TEST_F(FurnitureTest, ASwitchReplacesThePieceAndOnlyTheSaveCallsWriteIt) {
     EXPECT_EQ(fresh->Version, 3);
     EXPECT_TRUE(fresh->IsPulsing()) << "a swapped piece pulses while it is being chosen";
     EXPECT_EQ(manager->GetFurniture(FurnitureType::garden_tables), fresh);
+    auto* navigation = engine::FindObjectOfType<Tansy::Home::MapNavigationLayout>();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->FurnitureVersion(FurnitureType::garden_tables), 3) << "the walkable mesh follows the new look";
     Step();
     EXPECT_FALSE(oldObject) << "the old version is gone";
     EXPECT_EQ(FurnitureSave::Instance().furnitureVersionDict[FurnitureType::garden_tables], 0)

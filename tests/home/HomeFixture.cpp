@@ -1,10 +1,12 @@
 #include "tests/home/HomeFixture.h"
 
+#include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "foundation/popups/PopupController.h"
 #include "home/areas/Area.h"
 #include "home/areas/AreaManager.h"
 #include "home/camera/CameraController.h"
+#include "home/characters/CharactersManager.h"
 #include "home/furniture/FurnitureDataHandler.h"
 #include "home/furniture/FurnitureManager.h"
 #include "home/hud/MapHUD.h"
@@ -27,6 +29,8 @@ void ResetHome() {
     Tansy::AreaManagement::AreaManager::ResetInstance();
     Tansy::MapHUD::ResetInstance();
     TimeOfDayManager::ResetInstance();
+    Tansy::CharactersManager::ResetInstance();
+    engine::NavMesh::Reset();
     Tansy::Popups::PopupController::ResetInstance();
     engine::Input::Reset();
 }

@@ -8,7 +8,7 @@
 #include "foundation/popups/PopupController.h"
 #include "foundation/records/TaskProgressSave.h"
 #include "foundation/scenes/MapHudLink.h"
-#include "home/HomeLinks.h"
+#include "home/MapLinks.h"
 #include "home/hud/MapHUD.h"
 #include "tests/home/HomeFixture.h"
 
@@ -29,9 +29,11 @@ protected:
     }
 };
 
-struct Story : Tansy::IMapStory {
+struct Story : Tansy::IMapTaskSystem {
     bool inTask = false;
+    bool hasDay = true;
     void Begin() override {}
+    bool HasDay() const override { return hasDay; }
     bool TaskInProgress() const override { return inTask; }
     bool NewTasksAvailable() const override { return true; }
 };
@@ -85,21 +87,24 @@ TEST_F(MapHudTest, ThePlayButtonPicksItsPopupByTheRules) {
     struct Case {
         int completed;
         int lives;
-        bool story;
+        enum { kNoStory, kStory, kStoryWithoutDays } story;
         const char* expect;  // a popup that opens, or the template whose absence is logged
     } cases[] = {
-        {80, 5, false, "PopupComingSoon"},
-        {79, 0, false, "PopupZeroLives"},
-        {79, 5, false, "PopupPlay"},
-        {0, 5, true, "PopupTaskTablet"},
-        {0, 5, false, "PopupPlay"},
+        {80, 5, Case::kNoStory, "PopupComingSoon"},
+        {79, 0, Case::kNoStory, "PopupZeroLives"},
+        {79, 5, Case::kNoStory, "PopupPlay"},
+        {0, 5, Case::kStory, "PopupTaskTablet"},
+        {0, 5, Case::kNoStory, "PopupPlay"},
+        // No story ships (or it has no day 0): the tablet would be empty and no level could start.
+        {0, 5, Case::kStoryWithoutDays, "PopupPlay"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expect);
         player.completedLevelsCount = c.completed;
         player.lives = c.lives;
         Story story;
-        if (c.story) Tansy::HomeLinks::SetStory(&story);
+        story.hasDay = c.story == Case::kStory;
+        if (c.story != Case::kNoStory) Tansy::MapTaskLink::Set(&story, nullptr);
         LoadMap();
         tansy::test::LogCapture log;
         Click(Hud()->playButton);
@@ -109,7 +114,7 @@ TEST_F(MapHudTest, ThePlayButtonPicksItsPopupByTheRules) {
         ASSERT_TRUE(type);
         const bool opened = popups->GetPopup(*type) != nullptr;
         EXPECT_TRUE(opened || log.Contains(c.expect)) << "neither opened nor asked for";
-        Tansy::HomeLinks::UnsetStory(&story);
+        Tansy::MapTaskLink::Unset(&story);
         popups->ForceCloseAllPopups();
         engine::SceneManager::LoadSceneNow("SceneLoadGame");
         Step();
@@ -137,10 +142,14 @@ TEST_F(MapHudTest, TheOtherButtonsOpenTheirPopups) {
     EXPECT_TRUE(Hud()->cookbookButton->gameObject()->activeSelf()) << "three tasks done show the cookbook";
     tansy::test::LogCapture log;
     Click(Hud()->cookbookButton);
+    StepFrames(30);
+    EXPECT_TRUE(popups->GetPopup(PopupType::PopupCookbook) || log.Contains("PopupCookbook"))
+        << "neither opened nor asked for";
+    popups->ForceCloseAllPopups();
+    StepFrames(2);
     Click(Hud()->tabletButton);
-    StepFrames(5);
-    EXPECT_TRUE(log.Contains("PopupCookbook")) << "its template comes with the cookbook";
-    EXPECT_TRUE(log.Contains("PopupTaskTablet"));
+    StepFrames(30);
+    EXPECT_NE(popups->GetPopup(PopupType::PopupTaskTablet), nullptr);
 }
 
 TEST_F(MapHudTest, TheCookbookButtonWaitsForThreeTasks) {
@@ -159,7 +168,7 @@ TEST_F(MapHudTest, PopupsHideTheBarsTheyAskForExceptDuringAStoryTask) {
     EXPECT_FALSE(Hud()->bottomHudHidden);
 
     Story story;
-    Tansy::HomeLinks::SetStory(&story);
+    Tansy::MapTaskLink::Set(&story, nullptr);
     Hud()->OnTaskStart();
     EXPECT_TRUE(Hud()->topHudHidden) << "the task start hides both before the task is marked";
     EXPECT_TRUE(Hud()->bottomHudHidden);
@@ -172,7 +181,7 @@ TEST_F(MapHudTest, PopupsHideTheBarsTheyAskForExceptDuringAStoryTask) {
     Hud()->OnTaskEnd();
     EXPECT_FALSE(Hud()->bottomHudHidden);
     EXPECT_TRUE(Hud()->newTaskIndicator->activeSelf());
-    Tansy::HomeLinks::UnsetStory(&story);
+    Tansy::MapTaskLink::Unset(&story);
 }
 
 }  // namespace

@@ -109,9 +109,15 @@ void Autoplay::EndFrame() {
         if (auto* shooter = engine::FindObjectOfType<WShooter>()) player.Act(*shooter);
         return;
     }
-    // The start-up's and the map's play buttons, once they show.
+    // Back on the map after a level, the round is over.
+    if (scene_ == "SceneMap" && quitOnMap && wins + losses > 0) {
+        if (framesInScene_ > mapPatience) engine::Engine::Quit();
+        return;
+    }
+    // The start-up's and the map's play buttons, once they show (the map's opens the pre-level popup).
     if (framesInScene_ % 30 == 0 && TapButtonNamed("PlayButton")) return;
-    if (scene_ == "SceneMap" && quitOnMap && framesInScene_ > mapPatience) engine::Engine::Quit();
+    // A map without a way into a level.
+    if (scene_ == "SceneMap" && quitOnMap && framesInScene_ > kMapGiveUp * mapPatience) engine::Engine::Quit();
 }
 
 }  // namespace tansy::test

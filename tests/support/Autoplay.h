@@ -1,7 +1,8 @@
 #pragma once
 // The scripted player driving the real game (tansy --autoplay and the headless round tests): once a frame
 // it taps the topmost popup's button a player would (play or retry, decline the continue, tap to
-// continue, play on), and in a level it shoots with ScriptedPlayer. It writes each scene change and each
+// continue, play on), taps the start-up's and the map's play button, and in a level it shoots with
+// ScriptedPlayer. It writes each scene change and each
 // level's result to its output, one line each: "scene: NAME", "level N: won", "level N: lost".
 
 #include <cstdio>
@@ -23,8 +24,10 @@ public:
     ScriptedPlayer player;
     // Frames a popup is left standing before its button is tapped (its show clip has played by then).
     int popupPatience = 45;
-    // Quit the run once the map shows and no play button is found on it within this many frames.
+    // Quit the run this many frames after the map shows again once a level was played; a map whose play
+    // button leads nowhere is left after kMapGiveUp times as long.
     int mapPatience = 120;
+    static constexpr int kMapGiveUp = 10;
     bool quitOnMap = true;
     // Declines every continue offer (the default); otherwise pays when the coins reach.
     bool declineContinue = true;

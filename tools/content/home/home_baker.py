@@ -387,6 +387,29 @@ def hud():
     ], [night, safe, top, bottom, ring])
 
 
+# The six characters' templates, colours and name tags, in the order of their type numbers.
+CHARACTERS = [("Zado", [1.0, 0.722, 0.29, 1.0]), ("Phillipe", [0.353, 0.659, 0.91, 1.0]),
+              ("Sheepie", [0.722, 0.69, 0.659, 1.0]), ("Xavier", [0.541, 0.353, 0.784, 1.0]),
+              ("Sarah", [0.361, 0.761, 0.306, 1.0]), ("Veronica", [0.91, 0.353, 0.627, 1.0])]
+
+
+def navigation():
+    return obj("Navigation", [
+        comp("NavMeshSurface", collectObjects="Children", agentRadius=0.2, agentHeight=1.2, voxelSize=0.04,
+             minRegionArea=0.02),
+        comp("NavMeshWalkableArea"),
+        comp("GenerateNavMesh2D", surf=ref("Navigation")),
+        comp("MapNavigationLayout", walkableArea=ref("Navigation")),
+        comp("MapNavMeshController"),
+    ])
+
+
+def characters():
+    infos = [{"characterType": i, "characterPrefab": "Prefabs/Characters/" + name, "characterColor": color,
+              "characterNameTag": "Sprites/Characters/NameTags/" + name} for i, (name, color) in enumerate(CHARACTERS)]
+    return obj("Characters", [comp("CharactersManager", characterInfos=infos, characterPrefab="Prefabs/Characters/Zado")])
+
+
 def bake_scene(res, table):
     cam = table["camera"]
     tod = table["timeOfDay"]
@@ -437,8 +460,13 @@ def bake_scene(res, table):
         lamps,
         fades,
         time_manager,
-        obj("MapExecutionOrder", [comp("MapExecutionOrder")]),
         hud(),
+        {"template": "Prefabs/Tutorial/TutorialManager"},
+        obj("DailyRewardsController", [comp("DailyRewardsController")]),
+        navigation(),
+        characters(),
+        # Last: its start places the characters, then the camera, then begins the story's day.
+        obj("MapExecutionOrder", [comp("MapExecutionOrder"), comp("MapHomeApi")]),
     ]}
     write(res, "Scenes/SceneMap", scene)
 

@@ -1,0 +1,37 @@
+#pragma once
+// The home world's side of the story's home operations: while the map stands it registers itself and
+// passes each call to the map's characters, furniture, camera or HUD. Each call looks its target up, so
+// a missing one answers false (and the story logs it) instead of acting on a stale object.
+
+#include "engine/Engine.h"
+#include "home/HomeApi.h"
+
+namespace Tansy::Home {
+
+class MapHomeApi : public engine::Component, public IHomeApi {
+public:
+    template <class V>
+    void Fields(V&) {}
+
+    void Awake() override { HomeApi::Set(this); }
+    void OnDestroy() override { HomeApi::Unset(this); }
+    bool WantsUpdates() const override { return false; }
+
+    bool StopAllIdling() override;
+    bool SaveCharactersData() override;
+    bool ClearLaterList(CharacterType character) override;
+    bool HasCharacter(CharacterType character) const override;
+    bool SaveAllFurnitureVersions() override;
+    bool DisableUserControl() override;
+    bool EnableUserControl() override;
+    bool OnTaskStart() override;
+    bool OnTaskEnd() override;
+    bool SetTopHudIsActive(bool active, bool force) override;
+    bool SetBottomHudIsActive(bool active, bool force) override;
+    engine::Text* StarsCounterText() override;
+    bool RaiseStarsCounter(bool raised) override;
+    engine::RectTransform* TabletButton() override;
+    bool ShakeTabletIcon() override;
+};
+
+}  // namespace Tansy::Home
