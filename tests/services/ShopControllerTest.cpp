@@ -304,6 +304,7 @@ TEST_F(ShopControllerTest, CoinsRefreshTheMapHudOnlyOnTheMap) {
     ShopController::Instance().PurchaseProduct("mcoins_1");
     EXPECT_EQ(hud.refreshes, 0) << "no map is loaded";
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneMap"));
+    Tansy::MapHudLink::Set(&hud);  // in place of the map's own HUD, which registered when it woke
     ShopController::Instance().PurchaseProduct("mcoins_1");
     EXPECT_EQ(hud.refreshes, 1);
 }
