@@ -1,7 +1,8 @@
 #pragma once
 // The scripted player driving the real game (tansy --autoplay and the headless round tests): once a frame
 // it taps the topmost popup's button a player would (play or retry, decline the continue, tap to
-// continue, play on), and in a level it shoots with ScriptedPlayer. It writes each scene change and each
+// continue, play on), follows a gameplay tutorial's steps by tapping what each points at, and in a level
+// it shoots with ScriptedPlayer. It writes each scene change and each
 // level's result to its output, one line each: "scene: NAME", "level N: won", "level N: lost".
 
 #include <cstdio>
@@ -26,6 +27,8 @@ public:
     // Quit the run once the map shows and no play button is found on it within this many frames.
     int mapPatience = 120;
     bool quitOnMap = true;
+    // Frames a gameplay tutorial's step is left on screen before the scripted player taps its target.
+    int tutorialPatience = 60;
     // Declines every continue offer (the default); otherwise pays when the coins reach.
     bool declineContinue = true;
 
@@ -40,12 +43,15 @@ private:
     void Line(const std::string& line);
     void ActOnPopup();
     bool TapButtonNamed(const std::string& name);
+    // Taps the target of a gameplay tutorial's step waiting on screen; true while a tutorial holds the level.
+    bool ActOnTutorial();
     engine::Connection sceneLoaded_;
     std::string scene_;
     bool resultPrinted_ = false;
     int framesInScene_ = 0;
     const void* topPopup_ = nullptr;
     int framesOnPopup_ = 0;
+    int framesOnTutorial_ = 0;
     long long frame_ = 0;
 };
 
