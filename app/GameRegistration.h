@@ -10,6 +10,7 @@
 #include "services/ServicesRegistration.h"
 #include "shooter/ShooterRegistration.h"
 #include "story/StoryRegistration.h"
+#include "tools/ToolsRegistration.h"
 
 namespace Tansy::App {
 
@@ -22,6 +23,7 @@ inline void RegisterGameComponents() {
     RegisterServicesComponents();
     RegisterHomeComponents();
     RegisterStoryComponents();
+    RegisterToolsComponents();
 }
 
 }  // namespace Tansy::App

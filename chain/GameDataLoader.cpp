@@ -2,6 +2,7 @@
 
 #include "chain/GameData.h"
 #include "chain/PathGeometry.h"
+#include "foundation/scenes/LevelEditorMode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -79,11 +80,13 @@ void GameDataLoader::SetIngredientElements() {
 void GameDataLoader::LeaveForMap(const std::string& why) {
     GameData::LevelElements = {};
     GameData::FlowerCordinates.clear();
-    if (engine::SceneManager::Exists(fallbackScene)) {
-        engine::Log::Error("{}; leaving the level scene for {}", why, fallbackScene);
-        engine::SceneManager::LoadScene(fallbackScene);
+    // A level played from the level editor goes back to the editor.
+    const char* scene = Tansy::LevelEditorMode::active ? Tansy::LevelEditorMode::editorScene : fallbackScene;
+    if (engine::SceneManager::Exists(scene)) {
+        engine::Log::Error("{}; leaving the level scene for {}", why, scene);
+        engine::SceneManager::LoadScene(scene);
     } else {
-        engine::Log::Error("{}; the level scene stays empty ({} does not exist)", why, fallbackScene);
+        engine::Log::Error("{}; the level scene stays empty ({} does not exist)", why, scene);
     }
 }
 

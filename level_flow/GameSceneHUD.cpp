@@ -359,7 +359,14 @@ void GameSceneHUD::SetupBoosterMenu() {
         [this](Booster booster, int amount) { OnBoosterAmountChanged(booster, amount); });
     auto& player = PlayerStatsData::Instance();
     const int next = player.GetNextLevelToPlay();
-    if (boosterBar && next >= UnlockLevel(Booster::Bomb)) boosterBar->SetActive(true);
+    // The bar shows from the level that unlocks its first booster (the Smasher's, where its tutorial
+    // asks the player to tap it).
+    int firstUnlock = 0;
+    for (const auto& o : boosterOptions) {
+        const int unlock = UnlockLevel(o.booster);
+        if (unlock > 0 && (firstUnlock == 0 || unlock < firstUnlock)) firstUnlock = unlock;
+    }
+    if (boosterBar && firstUnlock > 0 && next >= firstUnlock) boosterBar->SetActive(true);
     for (auto& o : boosterOptions) {
         const int unlock = UnlockLevel(o.booster);
         const bool locked = next < unlock;

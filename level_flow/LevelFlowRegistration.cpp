@@ -10,6 +10,7 @@
 #include "level_flow/popups/PopupPlay.h"
 #include "level_flow/popups/PopupQuitLevel.h"
 #include "level_flow/popups/PopupRewind.h"
+#include "level_flow/tutorials/GameplayTutorials.h"
 
 namespace Tansy {
 
@@ -34,6 +35,9 @@ void RegisterLevelFlowComponents() {
     ComponentRegistry::Register<Popups::PopupBuyBooster>("PopupBuyBooster");
     ComponentRegistry::Register<PopupLevelComplete>("PopupLevelComplete");
     ComponentRegistry::Register<LevelCompleteCollectionIcon>("LevelCompleteCollectionIcon");
+
+    // ---- the gameplay tutorials (their kinds are made from the step files, not named by templates) ----
+    ComponentRegistry::Register<Tutorials::GameplayTutorials>("GameplayTutorials");
 }
 
 }  // namespace Tansy

@@ -2,6 +2,7 @@
 
 #include "foundation/analytics/AnalyticsController.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/scenes/LevelEditorMode.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/queue/QueuedPopup.h"
@@ -15,6 +16,9 @@ using Popups::PopupController;
 using Popups::PopupType;
 
 void LoadScene(SceneController::SceneName scene) {
+    // A level played from the level editor goes back to the editor wherever it would go to the map.
+    if (scene == SceneController::SceneName::SceneMap && LevelEditorMode::active)
+        scene = SceneController::SceneName::SceneLevelEditor;
     if (auto* controller = SceneController::Instance())
         controller->LoadScene(scene);
     else

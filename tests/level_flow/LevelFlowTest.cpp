@@ -30,6 +30,7 @@
 #include "shooter/WShooter.h"
 #include "tests/level_flow/LevelFlowFixture.h"
 #include "tests/support/Autoplay.h"
+#include "tests/support/WatchedTutorials.h"
 
 namespace {
 
@@ -420,7 +421,10 @@ TEST_F(LevelRound, ALostLevelDeclinesTheContinueRetriesAndWins) {
     EXPECT_GE(player.GetGoldAmount(), 50);
     EXPECT_LE(player.GetGoldAmount(), 70);
     ASSERT_TRUE(PlayUntil("scene: SceneMap", 60));
-    EXPECT_EQ(lines, (std::vector<std::string>{"scene: SceneGame", "level 1: lost", "scene: SceneGame", "level 1: won",
+    // Level 1's tutorial shows on each attempt until the level is won; the scripted player follows it.
+    const std::string tutorial[] = {"tutorial Shooter: step 0 tapped SpotlightButton", "tutorial Shooter: step 1 tapped Fade"};
+    EXPECT_EQ(lines, (std::vector<std::string>{"scene: SceneGame", tutorial[0], tutorial[1], "level 1: lost",
+                                               "scene: SceneGame", tutorial[0], tutorial[1], "level 1: won",
                                                "scene: SceneMap"}));
 }
 
@@ -464,6 +468,7 @@ class LevelBoosterBar : public tansy::test::LevelFlowFixture {};
 
 TEST_F(LevelBoosterBar, APressUsesAnOwnedBoosterAndPaysOnce) {
     Player(1, 0);
+    tansy::test::WatchGameplayTutorials();
     Tansy::GameLogic::BoosterManager::UpdateBoosterAmount(Booster::Smasher, 2 - PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher));
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
     ASSERT_TRUE(StepSeconds([] { return WShooter::Instance() && WShooter::Instance()->CanShoot(); }, 60));

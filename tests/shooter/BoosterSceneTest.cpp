@@ -31,6 +31,7 @@
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/WatchedTutorials.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
+        tansy::test::WatchGameplayTutorials();
         barConnection = BoosterManager::OnBoosterBarToggled.Connect([this](bool on) { barToggles.push_back(on); });
         reportConnection = WLevelEffects::OnBallsDestroyed.Connect(
             [this](int kind, int count, engine::Vector3) { removedByKind[kind] += count; });

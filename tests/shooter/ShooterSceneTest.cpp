@@ -22,6 +22,7 @@
 #include "shooter/WHighlighterLineShooter.h"
 #include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/WatchedTutorials.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ class ShooterScene : public tansy::test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        tansy::test::WatchGameplayTutorials();
         engine::Engine::AddSystem(std::make_shared<engine::InputSystem>());
         engine::Input::Reset();
         // A desktop window of the design size, so screen and world points map as in play.

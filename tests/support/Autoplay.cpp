@@ -10,6 +10,7 @@
 #include "level_flow/popups/PopupPlay.h"
 #include "level_flow/popups/PopupQuitLevel.h"
 #include "level_flow/popups/PopupRewind.h"
+#include "level_flow/tutorials/GameplayTutorial.h"
 #include "shooter/WShooter.h"
 
 using Tansy::Data::GameData;
@@ -93,6 +94,23 @@ void Autoplay::ActOnPopup() {
     }
 }
 
+bool Autoplay::ActOnTutorial() {
+    using Tansy::Tutorials::GameplayTutorial;
+    GameplayTutorial* tutorial = GameplayTutorial::Waiting();
+    if (!tutorial) {
+        framesOnTutorial_ = 0;
+        return false;
+    }
+    // The player reads the guide's words first, then taps what the step points at.
+    engine::Button* target = tutorial->TapTarget();
+    if (!target || ++framesOnTutorial_ < tutorialPatience) return true;
+    framesOnTutorial_ = 0;
+    Line("tutorial " + std::string(engine::EnumToString(tutorial->tutorialName)) + ": step " +
+         std::to_string(tutorial->currentStep) + " tapped " + target->gameObject()->name);
+    target->onClick.Invoke();
+    return true;
+}
+
 void Autoplay::EndFrame() {
     ++frame_;
     ++framesInScene_;
@@ -105,6 +123,7 @@ void Autoplay::EndFrame() {
     ActOnPopup();
     if (topPopup_) return;
     if (scene_ == "SceneGame") {
+        if (ActOnTutorial()) return;
         if (WMain::isGamePaused) return;
         if (auto* shooter = engine::FindObjectOfType<WShooter>()) player.Act(*shooter);
         return;

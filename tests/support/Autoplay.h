@@ -1,8 +1,9 @@
 #pragma once
 // The scripted player driving the real game (tansy --autoplay and the headless round tests): once a frame
 // it taps the topmost popup's button a player would (play or retry, decline the continue, tap to
-// continue, play on), taps the start-up's and the map's play button, and in a level it shoots with
-// ScriptedPlayer. It writes each scene change and each
+// continue, play on), taps the start-up's and the map's play button, follows a gameplay tutorial's steps
+// by tapping what each points at, and in a level it shoots with ScriptedPlayer. It writes each scene
+// change and each
 // level's result to its output, one line each: "scene: NAME", "level N: won", "level N: lost".
 
 #include <cstdio>
@@ -29,6 +30,8 @@ public:
     int mapPatience = 120;
     static constexpr int kMapGiveUp = 10;
     bool quitOnMap = true;
+    // Frames a gameplay tutorial's step is left on screen before the scripted player taps its target.
+    int tutorialPatience = 60;
     // Declines every continue offer (the default); otherwise pays when the coins reach.
     bool declineContinue = true;
 
@@ -43,12 +46,15 @@ private:
     void Line(const std::string& line);
     void ActOnPopup();
     bool TapButtonNamed(const std::string& name);
+    // Taps the target of a gameplay tutorial's step waiting on screen; true while a tutorial holds the level.
+    bool ActOnTutorial();
     engine::Connection sceneLoaded_;
     std::string scene_;
     bool resultPrinted_ = false;
     int framesInScene_ = 0;
     const void* topPopup_ = nullptr;
     int framesOnPopup_ = 0;
+    int framesOnTutorial_ = 0;
     long long frame_ = 0;
 };
 

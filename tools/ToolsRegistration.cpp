@@ -1,0 +1,30 @@
+#include "tools/ToolsRegistration.h"
+
+#include "engine/Engine.h"
+#include "tools/level_editor/BackupEditor.h"
+#include "tools/level_editor/BoundsChecker.h"
+#include "tools/level_editor/EnumFieldGenerator.h"
+#include "tools/level_editor/LevelEditor.h"
+#include "tools/level_editor/MyDataEditor.h"
+#include "tools/level_editor/PowerupGenerator.h"
+#include "tools/level_editor/TOBGenerator.h"
+
+namespace Tansy {
+
+void RegisterToolsComponents() {
+    using engine::ComponentRegistry;
+    using namespace DevelopmentHelpers;
+    // Level editor.
+    ComponentRegistry::Register<LevelEditor>("LevelEditor");
+    ComponentRegistry::Register<BoundsChecker>("BoundsChecker");
+    ComponentRegistry::Register<BackupEditor>("BackupEditor");
+    ComponentRegistry::Register<BackupContainer>("BackupContainer");
+    ComponentRegistry::Register<BackupOption>("BackupOption");
+    ComponentRegistry::Register<TOBGenerator>("TOBGenerator");
+    ComponentRegistry::Register<PowerupGenerator>("PowerupGenerator");
+    ComponentRegistry::Register<EnumFieldGenerator>("EnumFieldGenerator");
+    ComponentRegistry::Register<IntField>("IntField");
+    ComponentRegistry::Register<MyDataEditor>("MyDataEditor");
+}
+
+}  // namespace Tansy
