@@ -27,6 +27,9 @@ public:
     virtual ~IMapCamera() = default;
     // Centres the camera on the main character (who is placed before this is called).
     virtual void SetCameraPosOnSceneLoad() = 0;
+    // Keeps the camera on a walking character (a story walk with its camera flag), or stops following
+    // it (null). A camera without following ignores it.
+    virtual void Follow(engine::Transform* /*target*/) {}
 };
 
 // What a character does on its own between story tasks (walk to a piece and comment on it).

@@ -8,7 +8,23 @@
 
 namespace Tansy {
 
-void CharactersManager::Awake() { activeCharacters_.clear(); }
+void CharactersManager::Awake() {
+    activeCharacters_.clear();
+    Home::StoryCast::Set(this);
+}
+
+void CharactersManager::OnDestroy() { Home::StoryCast::Unset(this); }
+
+Home::IStoryCharacter* CharactersManager::GetStoryCharacter(CharacterType character) {
+    return GetCharacterController(character);
+}
+
+std::vector<CharacterType> CharactersManager::ActiveCharacters() const {
+    std::vector<CharacterType> out;
+    for (auto& [type, ref] : activeCharacters_)
+        if (ref.Get()) out.push_back(type);
+    return out;
+}
 
 CharactersManager* CharactersManager::Existing() { return engine::FindObjectOfType<CharactersManager>(); }
 
@@ -52,6 +68,10 @@ bool CharactersManager::HasCharacter(CharacterType character) const {
 }
 
 std::unique_ptr<Character> CharactersManager::GetCharacter(CharacterType type) const {
+    return Home::CharacterDescriptor(type);
+}
+
+std::unique_ptr<Character> Home::CharacterDescriptor(CharacterType type) {
     switch (type) {
         case CharacterType::Zado: return std::make_unique<CharacterZado>();
         case CharacterType::Phillipe: return std::make_unique<CharacterPhillipe>();
