@@ -25,7 +25,7 @@ void PlayCharacterAnimation::UpdateAction() {
         return;
     }
     if (animationTime >= 0) animationTime -= engine::Time::deltaTime;
-    if (animationTime < 0) _finished = true;
+    else _finished = true;
 }
 
 void PlayCharacterAnimation::Skip() {
