@@ -17,7 +17,11 @@
 #include "foundation/scenes/LevelPause.h"
 #include "foundation/tutorials/Spotlight.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/tutorials/TutorialSpace.h"
 #include "foundation/tutorials/TutorialSteps.h"
+#include "foundation/tutorials/TutorialTextBox.h"
+#include "foundation/tutorials/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/tutorials/GameplayTutorial.h"
 #include "shooter/BoosterManager.h"
@@ -88,7 +92,14 @@ TEST_F(GameplayTutorials, TheShooterTutorialPausesPointsShootsAndGoesOnToItsNext
     EXPECT_TRUE(manager->IsAnyTutorialActive());
     EXPECT_EQ(tutorial->TapTarget(), manager->SpotlightButton());
     ASSERT_TRUE(tutorial->arrow);
-    EXPECT_TRUE(manager->ttb) << "the guide speaks";
+    ASSERT_TRUE(manager->ttb) << "the guide speaks";
+    // Laid out a few frames later, the arrow still stands below the light and the box where its file says.
+    StepFrames(5);
+    const engine::Vector3 hole = TutorialSpace::WorldPointOf(manager->SpotlightButton()->gameObject());
+    const engine::Vector3 arrowAt = TutorialSpace::WorldPointOf(tutorial->arrow->gameObject());
+    EXPECT_NEAR(arrowAt.x, hole.x, 0.05f);
+    EXPECT_NEAR(arrowAt.y, hole.y - 1.3f, 0.1f);
+    EXPECT_NEAR(manager->ttb->rootRef->anchoredPosition().y, -200, 0.5f);
 
     const int flying = WShooter::Instance()->CurrentBallToShoot() ? 1 : 0;
     tutorial->TapTarget()->onClick.Invoke();
