@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chain/GameData.h"
+#include "chain/WBall.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -184,6 +185,33 @@ TEST_F(GameplayTutorials, TheBoosterTutorialLiftsItsButtonThePressUsesTheBooster
     WEndLevel::OnLevelFinished.Invoke(WEndLevel::EndGameCause::WIN);
     EXPECT_TRUE(TutorialSave::Instance().GetIfTutorialWatched(TutorialName::Smasher));
     EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher), 3);
+}
+
+TEST_F(GameplayTutorials, APreLevelBoosterTutorialMakesItsBallFromTheStockShootsItAndAWinGivesThree) {
+    Player(16, 0);
+    engine::Settings::Set("dev.level", 1);
+    MarkWatched(TutorialName::Shooter);
+    BoosterManager::UpdateBoosterAmount(Booster::Bomb, 1 - PlayerStatsData::Instance().GetBoosterAmount(Booster::Bomb));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    auto* tutorial = AddOnLevel1<GameplayPreLevelBoosterTutorial>(TutorialName::Bombs);
+    ASSERT_NE(tutorial, nullptr);
+
+    ASSERT_TRUE(StepShows(tutorial, 0));
+    ASSERT_TRUE(tutorial->ball) << "no bomb was ticked: one is made";
+    EXPECT_EQ(tutorial->ball->type, WBallType::ball_bomb);
+    EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Bomb), 0) << "taken from the stock";
+    auto* manager = TutorialManager::InstanceIfPresent();
+    const engine::Vector3 hole = TutorialSpace::WorldPointOf(manager->SpotlightButton()->gameObject());
+    EXPECT_NEAR(hole.x, tutorial->ball->Position().x, 0.3f) << "the light is on the bomb";
+    EXPECT_NEAR(hole.y, tutorial->ball->Position().y, 0.3f);
+
+    WBall* loaded = WShooter::Instance()->CurrentBallToShoot();
+    tutorial->TapTarget()->onClick.Invoke();
+    EXPECT_NE(WShooter::Instance()->CurrentBallToShoot(), loaded) << "the tap shot the loaded ball and loaded the next";
+    EXPECT_FALSE(WMain::isGamePaused);
+
+    WEndLevel::OnLevelFinished.Invoke(WEndLevel::EndGameCause::WIN);
+    EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Bomb), 3);
 }
 
 TEST_F(GameplayTutorials, AWatchedTutorialNeverShowsAndALostLevelLeavesItUnwatched) {
