@@ -5,13 +5,24 @@
 // a manager exists) every call does nothing and reports false, and the calling story code logs once and
 // goes on. Each operation names its target and checks that it exists.
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "foundation/records/CharactersSave.h"
+#include "foundation/records/FurnitureType.h"
 #include "home/MapLinks.h"
+#include "home/characters/Character.h"
+#include "home/characters/CharacterOrientation.h"
 
 namespace engine {
+class Component;
+class GameObject;
 class RectTransform;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Tansy::Home {
@@ -60,5 +71,110 @@ public:
 private:
     static inline IHomeApi* home_ = nullptr;
 };
+
+// One character standing on the map, as the story's character actions and speech drive it. Positions
+// and directions are the map's (x, y).
+class IStoryCharacter {
+public:
+    virtual ~IStoryCharacter() = default;
+
+    virtual CharacterType Type() const = 0;
+    virtual engine::GameObject* Node() = 0;
+    // Where a speech bubble points, above the feet.
+    virtual engine::Transform* Head() = 0;
+    // The story's speech controller on the character (null when the template carries none).
+    virtual engine::Component* SpeechController() = 0;
+    // The story gives a character its speech controller the first time it speaks.
+    virtual void SetSpeechController(engine::Component* controller) = 0;
+
+    virtual engine::Vector2 Position() const = 0;
+    virtual engine::Vector2 LookDirection() const = 0;
+    virtual void SetLookDirection(engine::Vector2 direction) = 0;
+    virtual engine::Vector2 GetLookDirection(CharacterOrientation orientation) const = 0;
+    // Walks over the navigation mesh; a destination where it stands is taken at once.
+    virtual void WalksTo(engine::Vector2 destination) = 0;
+    virtual void SetPosition(engine::Vector2 destination) = 0;
+    virtual bool DestinationReached() = 0;
+    // Stops a walk where the character stands.
+    virtual void StopWalking() = 0;
+    // Plays a clip of the character's looks by name: its length in seconds, or a negative number when the
+    // character has no such clip (nothing plays).
+    virtual float PlayAnimation(const std::string& clip) = 0;
+    // Back to the looks' default clip.
+    virtual void RebindAnimator() = 0;
+    // Keeps the camera on the character while it walks (with follow), or lets it be.
+    virtual void FollowWithCamera(bool follow) = 0;
+
+    // Looks: one fade and one darkening at a time; a request while one runs is dropped.
+    virtual bool Hidden() const = 0;
+    virtual bool Dark() const = 0;
+    virtual void FadeCharacter(bool fadeIn, float seconds) = 0;
+    virtual void DarkenCharacter(bool darken, float seconds) = 0;
+    virtual void StopFade() = 0;
+    virtual void PlaySay() = 0;
+};
+
+// What the map asks of a character's speech controller (the story's CharacterSpeechController): the
+// task tablet and a task's start drop the lines a character still had waiting.
+class ICharacterSpeech {
+public:
+    virtual ~ICharacterSpeech() = default;
+    virtual void ClearLaterList() = 0;
+    virtual bool Finished() const = 0;
+};
+
+// The map's cast, for the story. GetStoryCharacter builds a character that is not on the map yet.
+class IStoryCast {
+public:
+    virtual ~IStoryCast() = default;
+    virtual IStoryCharacter* GetStoryCharacter(CharacterType character) = 0;
+    virtual std::vector<CharacterType> ActiveCharacters() const = 0;
+    virtual void FadeInOutAll(bool fadeIn, float seconds) = 0;
+    virtual bool AreAllVisible() const = 0;
+    virtual bool AreAllInvisible() const = 0;
+    virtual void ToggleCharacterHide(CharacterType character, bool isHidden) = 0;
+    // The character leaves the active set and the characters' save.
+    virtual void RemoveCharacter(CharacterType character) = 0;
+    // The banner the dialogue writes the character's name on.
+    virtual engine::Sprite NameTag(CharacterType character) const = 0;
+};
+
+class StoryCast {
+public:
+    static void Set(IStoryCast* cast) { cast_ = cast; }
+    static void Unset(IStoryCast* cast) {
+        if (cast_ == cast) cast_ = nullptr;
+    }
+    // The map's cast, or null outside the map.
+    static IStoryCast* Get() { return cast_; }
+
+private:
+    static inline IStoryCast* cast_ = nullptr;
+};
+
+// The pieces of furniture the story walks characters to and looks at; the map's furniture registers it.
+class IStoryFurniture {
+public:
+    virtual ~IStoryFurniture() = default;
+    // The furniture's place, and the point in front of it where a character stands to use it; false when
+    // the slot is not on the map.
+    virtual bool FurniturePosition(FurnitureType furniture, engine::Vector2& position) const = 0;
+    virtual bool FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const = 0;
+};
+
+class StoryFurniture {
+public:
+    static void Set(IStoryFurniture* furniture) { furniture_ = furniture; }
+    static void Unset(IStoryFurniture* furniture) {
+        if (furniture_ == furniture) furniture_ = nullptr;
+    }
+    static IStoryFurniture* Get() { return furniture_; }
+
+private:
+    static inline IStoryFurniture* furniture_ = nullptr;
+};
+
+// A character's descriptor for the dialogue (default and unknown faces), null for a type without one.
+std::unique_ptr<Character> CharacterDescriptor(CharacterType type);
 
 }  // namespace Tansy::Home

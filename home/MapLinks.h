@@ -34,6 +34,9 @@ public:
     virtual ~IMapCamera() = default;
     // Centres the camera on the main character (who is placed before this is called).
     virtual void SetCameraPosOnSceneLoad() = 0;
+    // Keeps the camera on a walking character (a story walk with its camera flag), or stops following
+    // it (null). A camera without following ignores it.
+    virtual void Follow(engine::Transform* /*target*/) {}
 };
 
 // The map's cast, for the camera's start placement, a furniture transition's closing jump and the HUD's

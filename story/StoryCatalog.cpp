@@ -227,7 +227,8 @@ void WalkTree(TaskActionPtr& action, DialogueWalk& dialogue, TaskLinks& links, c
         if (!dialogue.open) out.push_back(name + " speaks outside a dialogue");
         else if (!dialogue.speakers.count(line->Speaker()))
             out.push_back(name + " has " + engine::EnumToString(line->Speaker()) + " speak before appearing");
-        links.unlocks.insert(links.unlocks.end(), line->addNewTask.begin(), line->addNewTask.end());
+        if (line->addNewTask)
+            links.unlocks.insert(links.unlocks.end(), line->addNewTask->begin(), line->addNewTask->end());
     } else if (auto* in = dynamic_cast<ActionIntroduceCharacterInDialogue*>(action.get())) {
         if (!dialogue.open) out.push_back(name + " introduces a speaker outside a dialogue");
         dialogue.speakers.insert(in->Data.characterInAction.character);

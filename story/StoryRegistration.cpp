@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "story/actions/TaskActions.h"
+#include "story/popups/PopupDialogue.h"
 #include "story/popups/PopupNewTask.h"
+#include "story/popups/StoryPopups.h"
+#include "story/speech/CharacterSpeechController.h"
 #include "story/tablet/TabletRewards.h"
 #include "story/tablet/TaskTablet.h"
 #include "story/tablet/TaskTabletItem.h"
@@ -27,6 +30,25 @@ void RegisterStoryComponents() {
     ComponentRegistry::Register<PopupNewTask>("PopupNewTask");
     ComponentRegistry::Register<PopupNewTaskItem>("PopupNewTaskItem");
     UiMethods::Register("StartCorutine", &PopupNewTask::StartCorutine);
+    // dialogue
+    ComponentRegistry::Register<PopupDialogue>("PopupDialogue");
+    ComponentRegistry::Register<DialogueCharacter>("DialogueCharacter");
+    ComponentRegistry::Register<DialogueBubbleItem>("DialogueBubbleItem");
+    ComponentRegistry::Register<DialogueChoiceButton>("DialogueChoiceButton");
+    UiMethods::Register("SkipDialogue", &PopupDialogue::SkipDialogue);
+    UiMethods::Register("Next", &PopupDialogue::Next);
+    UiMethods::Register("Pick", &DialogueChoiceButton::Pick);
+    // story moments
+    ComponentRegistry::Register<Popups::PopupNarator>("PopupNarator");
+    ComponentRegistry::Register<Popups::PopupNewArea>("PopupNewArea");
+    ComponentRegistry::Register<Popups::PopupChapterTransition>("PopupChapterTransition");
+    ComponentRegistry::Register<Popups::PopupVisual>("PopupVisual");
+    UiMethods::Register("CloseNarator", &Popups::PopupNarator::CloseNarator);
+    UiMethods::Register("CloseNewArea", &Popups::PopupNewArea::CloseNewArea);
+    UiMethods::Register("CloseChapter", &Popups::PopupChapterTransition::CloseChapter);
+    // speech on the map
+    ComponentRegistry::Register<CharacterSpeechController>("CharacterSpeechController");
+    ComponentRegistry::Register<SpeechBubble>("SpeechBubble");
     // actions
     RegisterTaskActions();
 }

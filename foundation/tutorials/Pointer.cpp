@@ -10,6 +10,12 @@ namespace Tansy::Tutorials {
 
 
 void Pointer::PointAt(engine::Vector2 objPos, engine::Vector2 direction, float offset) {
+    if (!target_) {
+        fixed_ = true;
+        fixedAt_ = objPos;
+        direction_ = direction;
+        offset_ = offset;
+    }
     engine::Vector2 n = direction.Normalized();
     engine::Vector3 at{objPos.x + n.x * offset, objPos.y + n.y * offset, 0};
     engine::Canvas* canvas = GetComponentInParent<engine::Canvas>();
@@ -31,9 +37,13 @@ void Pointer::Follow(engine::GameObject* target, engine::Vector2 direction, floa
 }
 
 void Pointer::Update() {
+    // Placed again each frame: a pointer made this frame is laid out after its first placing, and a
+    // followed target may move.
     if (target_) {
         engine::Vector3 p = TutorialSpace::WorldPointOf(target_.Get());
         PointAt({p.x, p.y}, direction_, offset_);
+    } else if (fixed_) {
+        PointAt(fixedAt_, direction_, offset_);
     }
     if (!arrow) return;
     phase_ += engine::Time::deltaTime * nudgeSpeed;

@@ -36,6 +36,8 @@ private:
     engine::Ref<engine::GameObject> target_;
     engine::Vector2 direction_{0, 1};
     float offset_ = 0;
+    bool fixed_ = false;
+    engine::Vector2 fixedAt_{0, 0};
 };
 
 }  // namespace Tansy::Tutorials

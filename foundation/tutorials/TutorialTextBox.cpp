@@ -19,7 +19,12 @@ void TutorialTextBox::Show(const TTBData& data, std::function<void()> onClose, b
         button->SetInteractable(!seeThough);
         if (auto* image = button->GetComponent<engine::Image>()) image->raycastTarget = !seeThough;
     }
-    if (rootRef) rootRef->transform()->localPosition = data.TTBCoordinates;
+    // Through the anchored position: a box made this frame has not been laid out yet, and the layout
+    // would put a plain local position back to the template's.
+    if (rootRef) {
+        rootRef->SetAnchoredPosition({data.TTBCoordinates.x, data.TTBCoordinates.y});
+        rootRef->transform()->localPosition.z = data.TTBCoordinates.z;
+    }
     if (textRect) textRect->transform()->localPosition.x = textOnRightOffset;
     if (txt) txt->text = Localization::LocalizationManager::Get(data.ZadoSays);
     if (anim) anim->Play(showAnimationName);

@@ -29,3 +29,90 @@ void CharacterController::StartIdleTask(std::shared_ptr<Tansy::ICharacterIdleAct
     idleTaskinProgress = action != nullptr;
     currentIdleTask = std::move(action);
 }
+
+// ---- the story's view --------------------------------------------------------------------------------
+
+engine::Transform* CharacterController::Head() { return bubblePoint ? bubblePoint.Get() : transform(); }
+
+engine::Vector2 CharacterController::Position() const { return engine::Vector2(transform()->position()); }
+
+engine::Vector2 CharacterController::LookDirection() const {
+    auto* move = movementController.Get();
+    return move ? move->LookDirection() : engine::Vector2(0, -1);
+}
+
+void CharacterController::SetLookDirection(engine::Vector2 direction) {
+    if (auto* move = movementController.Get()) move->SetLookDirection(direction);
+}
+
+engine::Vector2 CharacterController::GetLookDirection(Tansy::CharacterOrientation orientation) const {
+    auto* move = movementController.Get();
+    return move ? move->GetLookDirection(orientation) : LookDirection();
+}
+
+void CharacterController::WalksTo(engine::Vector2 destination) {
+    if (auto* move = movementController.Get()) move->CharacterWalksTo(destination);
+}
+
+void CharacterController::SetPosition(engine::Vector2 destination) {
+    if (auto* move = movementController.Get()) move->SetPosition(destination);
+}
+
+bool CharacterController::DestinationReached() {
+    auto* move = movementController.Get();
+    return !move || move->CheckIfDestinationReached();
+}
+
+void CharacterController::StopWalking() {
+    auto* move = movementController.Get();
+    auto* agent = move ? move->agent() : nullptr;
+    if (!agent) return;
+    // Off and on again: the agent forgets its path and joins the crowd where the character stands.
+    agent->SetEnabled(false);
+    agent->SetEnabled(true);
+    move->SetPosition(Position());
+    move->PlayAnimation("idle1");
+}
+
+float CharacterController::PlayAnimation(const std::string& clip) {
+    auto* move = movementController.Get();
+    auto* looks = move ? move->animator.Get() : nullptr;
+    if (!looks || !looks->HasState(clip)) return -1;
+    looks->Play(clip);
+    return looks->GetClipLength(clip);
+}
+
+void CharacterController::RebindAnimator() {
+    auto* move = movementController.Get();
+    if (auto* looks = move ? move->animator.Get() : nullptr) looks->Play(looks->defaultState);
+}
+
+void CharacterController::FollowWithCamera(bool follow) {
+    if (auto* camera = Tansy::MapCameraLink::Get()) camera->Follow(follow ? transform() : nullptr);
+}
+
+bool CharacterController::Hidden() const {
+    auto* shade = shadeController.Get();
+    return shade && shade->Hidden;
+}
+
+bool CharacterController::Dark() const {
+    auto* shade = shadeController.Get();
+    return shade && shade->Dark;
+}
+
+void CharacterController::FadeCharacter(bool fadeIn, float seconds) {
+    if (auto* shade = shadeController.Get()) shade->FadeCharacter(fadeIn, seconds);
+}
+
+void CharacterController::DarkenCharacter(bool darken, float seconds) {
+    if (auto* shade = shadeController.Get()) shade->DarkenCharacter(darken, seconds);
+}
+
+void CharacterController::StopFade() {
+    if (auto* shade = shadeController.Get()) shade->StopFade();
+}
+
+void CharacterController::PlaySay() {
+    if (auto* audio = audioController.Get()) audio->PlaySound(Tansy::CharacterSoundType::Say);
+}

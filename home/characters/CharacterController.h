@@ -7,12 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "foundation/records/CharactersSave.h"
+#include "home/HomeApi.h"
 #include "home/MapLinks.h"
 #include "home/characters/CharacterAudioController.h"
 #include "home/characters/CharacterMovementController.h"
 #include "home/characters/CharacterShadeController.h"
 
-class CharacterController : public engine::Component {
+class CharacterController : public engine::Component, public Tansy::Home::IStoryCharacter {
 public:
     Tansy::CharacterType type = Tansy::CharacterType::Zado;
     engine::Ref<Tansy::CharacterMovementController> movementController;
@@ -40,4 +41,28 @@ public:
     void StopCurrentIdleTask();
     // Starts an idle action (the story builds it); the one running before is stopped.
     void StartIdleTask(std::shared_ptr<Tansy::ICharacterIdleAction> action);
+
+    // The story's view of the character.
+    Tansy::CharacterType Type() const override { return type; }
+    engine::GameObject* Node() override { return gameObject(); }
+    engine::Transform* Head() override;
+    engine::Component* SpeechController() override { return speechController.Get(); }
+    void SetSpeechController(engine::Component* controller) override { speechController = controller; }
+    engine::Vector2 Position() const override;
+    engine::Vector2 LookDirection() const override;
+    void SetLookDirection(engine::Vector2 direction) override;
+    engine::Vector2 GetLookDirection(Tansy::CharacterOrientation orientation) const override;
+    void WalksTo(engine::Vector2 destination) override;
+    void SetPosition(engine::Vector2 destination) override;
+    bool DestinationReached() override;
+    void StopWalking() override;
+    float PlayAnimation(const std::string& clip) override;
+    void RebindAnimator() override;
+    void FollowWithCamera(bool follow) override;
+    bool Hidden() const override;
+    bool Dark() const override;
+    void FadeCharacter(bool fadeIn, float seconds) override;
+    void DarkenCharacter(bool darken, float seconds) override;
+    void StopFade() override;
+    void PlaySay() override;
 };

@@ -12,9 +12,13 @@ namespace Tansy {
 void CharactersManager::Awake() {
     activeCharacters_.clear();
     MapCharactersLink::Set(this);
+    Home::StoryCast::Set(this);
 }
 
-void CharactersManager::OnDestroy() { MapCharactersLink::Unset(this); }
+void CharactersManager::OnDestroy() {
+    MapCharactersLink::Unset(this);
+    Home::StoryCast::Unset(this);
+}
 
 std::optional<engine::Vector2> CharactersManager::MainCharacterPosition() {
     CharacterController* main = GetCharacterController(mainCharacter);
@@ -28,6 +32,17 @@ float CharactersManager::PlayMainCharacterAnimation(const std::string& state) {
     if (!looks || !looks->HasState(state)) return 0;
     looks->Play(state);
     return looks->GetClipLength(state);
+}
+
+Home::IStoryCharacter* CharactersManager::GetStoryCharacter(CharacterType character) {
+    return GetCharacterController(character);
+}
+
+std::vector<CharacterType> CharactersManager::ActiveCharacters() const {
+    std::vector<CharacterType> out;
+    for (auto& [type, ref] : activeCharacters_)
+        if (ref.Get()) out.push_back(type);
+    return out;
 }
 
 CharactersManager* CharactersManager::Existing() { return engine::FindObjectOfType<CharactersManager>(); }
@@ -72,6 +87,10 @@ bool CharactersManager::HasCharacter(CharacterType character) const {
 }
 
 std::unique_ptr<Character> CharactersManager::GetCharacter(CharacterType type) const {
+    return Home::CharacterDescriptor(type);
+}
+
+std::unique_ptr<Character> Home::CharacterDescriptor(CharacterType type) {
     switch (type) {
         case CharacterType::Zado: return std::make_unique<CharacterZado>();
         case CharacterType::Phillipe: return std::make_unique<CharacterPhillipe>();

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/records/CharactersSave.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
+#include "home/HomeApi.h"
 #include "home/MapLinks.h"
 #include "home/characters/Character.h"
 
@@ -20,7 +21,8 @@ class CharacterController;
 namespace Tansy {
 
 class CharactersManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<CharactersManager>,
-                          public IMapCharacters {
+                          public IMapCharacters,
+                          public Home::IStoryCast {
 public:
     struct CharacterInfo {
         CharacterType characterType = CharacterType::Zado;
@@ -62,16 +64,20 @@ public:
     std::optional<engine::Vector2> MainCharacterPosition() override;
     float PlayMainCharacterAnimation(const std::string& state) override;
     CharacterController* GetCharacterController(CharacterType character);
+    // The story's view of the cast (registered with Home::StoryCast while the manager stands).
+    Home::IStoryCharacter* GetStoryCharacter(CharacterType character) override;
     bool HasCharacter(CharacterType character) const;
     std::unique_ptr<Character> GetCharacter(CharacterType type) const;
     engine::Color GetColor(CharacterType character) const;
     engine::Sprite GetNameTag(CharacterType character) const;
-    void FadeInOutAll(bool inOut, float duration);
-    bool AreAllVisible() const;
-    bool AreAllInvisible() const;
-    void ToggleCharacterHide(CharacterType character, bool isHidden);
+    void FadeInOutAll(bool inOut, float duration) override;
+    bool AreAllVisible() const override;
+    bool AreAllInvisible() const override;
+    void ToggleCharacterHide(CharacterType character, bool isHidden) override;
     void StopAllIdling();
-    void RemoveCharacter(CharacterType characterToRemove);
+    void RemoveCharacter(CharacterType characterToRemove) override;
+    std::vector<CharacterType> ActiveCharacters() const override;
+    engine::Sprite NameTag(CharacterType character) const override { return GetNameTag(character); }
     void SaveCharactersData() override;
 
     const std::map<CharacterType, engine::Ref<CharacterController>>& activeCharacters() const {

@@ -47,9 +47,16 @@ public:
     }
 
 protected:
+    // Expires when the action goes: a routine an action starts on a longer-lived object checks it after
+    // each wait, since a cancelled task drops its tree while such routines may still run.
+    std::weak_ptr<bool> AliveToken() const { return alive_; }
+
     // For the actions whose playing belongs to the story presentation, until it is built: logs once per
     // class that the step is passed over, and finishes, so no task waits on it.
     void FinishUnplayed();
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Base of the small data records some actions hold in a field; read as plain objects of their type.

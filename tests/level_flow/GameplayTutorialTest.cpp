@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chain/GameData.h"
+#include "chain/WBall.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,11 @@
 #include "foundation/scenes/LevelPause.h"
 #include "foundation/tutorials/Spotlight.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/tutorials/TutorialSpace.h"
 #include "foundation/tutorials/TutorialSteps.h"
+#include "foundation/tutorials/TutorialTextBox.h"
+#include "foundation/tutorials/Pointer.h"
+#include "engine/ui/RectTransform.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/tutorials/GameplayTutorial.h"
 #include "shooter/BoosterManager.h"
@@ -88,7 +93,14 @@ TEST_F(GameplayTutorials, TheShooterTutorialPausesPointsShootsAndGoesOnToItsNext
     EXPECT_TRUE(manager->IsAnyTutorialActive());
     EXPECT_EQ(tutorial->TapTarget(), manager->SpotlightButton());
     ASSERT_TRUE(tutorial->arrow);
-    EXPECT_TRUE(manager->ttb) << "the guide speaks";
+    ASSERT_TRUE(manager->ttb) << "the guide speaks";
+    // Laid out a few frames later, the arrow still stands below the light and the box where its file says.
+    StepFrames(5);
+    const engine::Vector3 hole = TutorialSpace::WorldPointOf(manager->SpotlightButton()->gameObject());
+    const engine::Vector3 arrowAt = TutorialSpace::WorldPointOf(tutorial->arrow->gameObject());
+    EXPECT_NEAR(arrowAt.x, hole.x, 0.05f);
+    EXPECT_NEAR(arrowAt.y, hole.y - 1.3f, 0.1f);
+    EXPECT_NEAR(manager->ttb->rootRef->anchoredPosition().y, -200, 0.5f);
 
     const int flying = WShooter::Instance()->CurrentBallToShoot() ? 1 : 0;
     tutorial->TapTarget()->onClick.Invoke();
@@ -173,6 +185,33 @@ TEST_F(GameplayTutorials, TheBoosterTutorialLiftsItsButtonThePressUsesTheBooster
     WEndLevel::OnLevelFinished.Invoke(WEndLevel::EndGameCause::WIN);
     EXPECT_TRUE(TutorialSave::Instance().GetIfTutorialWatched(TutorialName::Smasher));
     EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher), 3);
+}
+
+TEST_F(GameplayTutorials, APreLevelBoosterTutorialMakesItsBallFromTheStockShootsItAndAWinGivesThree) {
+    Player(16, 0);
+    engine::Settings::Set("dev.level", 1);
+    MarkWatched(TutorialName::Shooter);
+    BoosterManager::UpdateBoosterAmount(Booster::Bomb, 1 - PlayerStatsData::Instance().GetBoosterAmount(Booster::Bomb));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    auto* tutorial = AddOnLevel1<GameplayPreLevelBoosterTutorial>(TutorialName::Bombs);
+    ASSERT_NE(tutorial, nullptr);
+
+    ASSERT_TRUE(StepShows(tutorial, 0));
+    ASSERT_TRUE(tutorial->ball) << "no bomb was ticked: one is made";
+    EXPECT_EQ(tutorial->ball->type, WBallType::ball_bomb);
+    EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Bomb), 0) << "taken from the stock";
+    auto* manager = TutorialManager::InstanceIfPresent();
+    const engine::Vector3 hole = TutorialSpace::WorldPointOf(manager->SpotlightButton()->gameObject());
+    EXPECT_NEAR(hole.x, tutorial->ball->Position().x, 0.3f) << "the light is on the bomb";
+    EXPECT_NEAR(hole.y, tutorial->ball->Position().y, 0.3f);
+
+    WBall* loaded = WShooter::Instance()->CurrentBallToShoot();
+    tutorial->TapTarget()->onClick.Invoke();
+    EXPECT_NE(WShooter::Instance()->CurrentBallToShoot(), loaded) << "the tap shot the loaded ball and loaded the next";
+    EXPECT_FALSE(WMain::isGamePaused);
+
+    WEndLevel::OnLevelFinished.Invoke(WEndLevel::EndGameCause::WIN);
+    EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Bomb), 3);
 }
 
 TEST_F(GameplayTutorials, AWatchedTutorialNeverShowsAndALostLevelLeavesItUnwatched) {

@@ -77,7 +77,7 @@ TEST_F(StoryReadTest, EveryActionFamilyReadsIntoItsClass) {
          [](TaskAction& a) {
              auto& line = dynamic_cast<DialogueSentence&>(a);
              EXPECT_EQ(line.Speaker(), CharacterType::Sheepie);
-             EXPECT_EQ(line.addNewTask, std::vector<int>{2});
+             EXPECT_EQ(line.addNewTask, std::optional<std::vector<int>>(std::vector<int>{2}));
          }},
         {"dialogue, nested", R"({"ThisClassType": "Tansy.TaskActions.TimelineUserChoice", "askerOfTheQuestion": 1,
               "choices": [{"ThisClassType": "Tansy.TaskActions.Choice", "choiceText": "yes",

@@ -1,10 +1,11 @@
 #pragma once
-// Darkens or lightens some or all characters. Read from the story files here; played by the story presentation.
+// Darkens or lightens some or all characters.
 
 #include <vector>
 
 #include "foundation/records/CharactersSave.h"
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/StoryCharacters.h"
 
 namespace Tansy::TaskActions {
 
@@ -16,6 +17,7 @@ public:
     float duration = 0;
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -26,6 +28,9 @@ public:
         v("inOut", inOut);
         v("duration", duration);
     }
+
+private:
+    std::vector<CharacterHandle> shadeControllers;
 };
 
 }  // namespace Tansy::TaskActions

@@ -1,5 +1,5 @@
 #pragma once
-// Fades every character in or out. Read from the story files here; played by the story presentation.
+// Fades every character in or out.
 
 #include "story/actions/TaskAction.h"
 
@@ -11,6 +11,8 @@ public:
     float duration = 0;
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
 
     template <class V>
     void Fields(V& v) {

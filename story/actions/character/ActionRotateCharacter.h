@@ -1,7 +1,8 @@
 #pragma once
-// Turns a character towards one of eight directions. Read from the story files here; played by the story presentation.
+// Turns a character towards one of eight directions.
 
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/StoryCharacters.h"
 #include "story/actions/character/CharacterActionData.h"
 
 namespace Tansy::TaskActions {
@@ -10,7 +11,19 @@ class ActionRotateCharacter : public TaskAction {
 public:
     RotateCharacterData Data;
 
+    engine::Vector2 RawDesiredLookDirection;
+    // Run time: the last direction set and the seconds elapsed.
+    engine::Vector2 dir;
+    float t = 0;
+
+    // A turn for the other actions (walks, jumps, speech).
+    void SetData(CharacterType character, CharacterOrientation orientation, float rotationDuration);
+    CharacterOrientation Orientation() const { return static_cast<CharacterOrientation>(Data.DesiredRotation); }
+
+    void Initialize() override;
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -18,6 +31,9 @@ public:
         TaskAction::Fields(v);
         v("Data", Data);
     }
+
+private:
+    CharacterHandle mover_;
 };
 
 }  // namespace Tansy::TaskActions

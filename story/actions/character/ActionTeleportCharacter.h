@@ -3,7 +3,11 @@
 // played by the story presentation.
 
 #include "foundation/records/CharactersSave.h"
+#include <memory>
+
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/ActionRotateCharacter.h"
+#include "story/actions/character/StoryCharacters.h"
 
 namespace Tansy::TaskActions {
 
@@ -15,7 +19,15 @@ public:
     bool fadeOut = true;
     bool executeOnlyOnce = true;
 
+    static constexpr float fadeTime = 0.5f;
+    std::shared_ptr<ActionRotateCharacter> rotateCharacterAction;
+
+    void Initialize() override;
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
+    // Where the jump lands.
+    virtual engine::Vector2 GetDesination() const = 0;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -27,6 +39,9 @@ public:
         v("fadeOut", fadeOut);
         v("executeOnlyOnce", executeOnlyOnce);
     }
+
+protected:
+    CharacterHandle characterMovementController;
 };
 
 }  // namespace Tansy::TaskActions

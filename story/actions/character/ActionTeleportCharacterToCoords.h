@@ -10,6 +10,8 @@ class ActionTeleportCharacterToCoords : public ActionTeleportCharacter {
 public:
     engine::Vector2 position;
 
+    engine::Vector2 GetDesination() const override { return position; }
+
 
     template <class V>
     void Fields(V& v) {

@@ -10,6 +10,8 @@ class ActionTeleportCharacterToFurniture : public ActionTeleportCharacter {
 public:
     FurnitureType furnitureType = FurnitureType::none;
 
+    engine::Vector2 GetDesination() const override;
+
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

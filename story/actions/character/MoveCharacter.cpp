@@ -1,10 +1,76 @@
 #include "story/actions/character/MoveCharacter.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
 #include "story/StoryCatalog.h"
 
 namespace Tansy::TaskActions {
 
-void MoveCharacter::DoSpecificAction() { FinishUnplayed(); }
+MoveCharacter::MoveCharacter(CharacterType character, float x, float y) {
+    Data.character = character;
+    Data.destination = {x, y};
+    Data.useStartingLocation = false;
+    Data.startingLocation = {0, 0};
+}
+
+void MoveCharacter::Initialize() {
+    characterMovementController = CharacterOnMap(Data.character);
+    rotateCharacterAction = std::make_shared<ActionRotateCharacter>();
+    rotateCharacterAction->SetData(Data.character, static_cast<CharacterOrientation>(Data.orientationAfterAction), 0.25f);
+    finishedMoving = false;
+    startedRotating = false;
+}
+
+void MoveCharacter::DoSpecificAction() {
+    auto* c = characterMovementController.Get();
+    if (!c) {
+        _finished = true;
+        return;
+    }
+    if (Data.useStartingLocation) c->SetPosition(Data.startingLocation);
+    c->WalksTo(Data.destination);
+}
+
+void MoveCharacter::UpdateAction() {
+    if (_finished) return;
+    auto* c = characterMovementController.Get();
+    if (!c) {
+        _finished = true;
+        return;
+    }
+    if (Data.MoveCamera) c->FollowWithCamera(true);
+    finishedMoving = Data.FinishAndMoveInBackground || c->DestinationReached();
+    if (!finishedMoving) return;
+    if (!startedRotating) {
+        startedRotating = true;
+        rotateCharacterAction->DoAction();
+    } else {
+        rotateCharacterAction->UpdateAction();
+    }
+    if (rotateCharacterAction->IsFinished()) {
+        if (Data.MoveCamera) c->FollowWithCamera(false);
+        _finished = true;
+    }
+}
+
+void MoveCharacter::Cancel() {
+    if (auto* c = characterMovementController.Get()) {
+        c->StopWalking();
+        if (Data.MoveCamera) c->FollowWithCamera(false);
+    }
+}
+
+void MoveCharacter::Skip() {
+    Initialize();
+    rotateCharacterAction->Skip();
+    if (auto* c = characterMovementController.Get()) {
+        c->SetPosition(Data.destination);
+        c->SetLookDirection(c->GetLookDirection(static_cast<CharacterOrientation>(Data.orientationAfterAction)));
+        if (Data.MoveCamera) c->FollowWithCamera(false);
+    }
+    _finished = true;
+}
 
 std::string MoveCharacter::Validate(const StoryCatalog& catalog) const {
     return catalog.CheckCharacter(Data.character);

@@ -1,9 +1,13 @@
 #pragma once
-// Walks a character to a furniture piece. Read from the story files here; played by the story presentation.
+// Walks a character to a furniture piece.
 
 #include "foundation/records/CharactersSave.h"
 #include "foundation/records/FurnitureType.h"
+#include <memory>
+
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/ActionRotateCharacter.h"
+#include "story/actions/character/StoryCharacters.h"
 
 namespace Tansy::TaskActions {
 
@@ -14,7 +18,16 @@ public:
     FurnitureType furnitureID = FurnitureType::none;
     bool MoveCamera = false;
 
+    engine::Vector2 destination;
+    std::shared_ptr<ActionRotateCharacter> rotateCharacterAction;
+    bool finishedMoving = false;
+    bool startedRotating = false;
+
+    void Initialize() override;
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
+    void Cancel() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -25,6 +38,10 @@ public:
         v("furnitureID", furnitureID);
         v("MoveCamera", MoveCamera);
     }
+
+private:
+    CharacterHandle characterMovementController;
+    bool hasFurniture_ = false;
 };
 
 }  // namespace Tansy::TaskActions

@@ -1,10 +1,11 @@
 #pragma once
-// Plays one of a character's story clips. Read from the story files here; played by the story presentation.
+// Plays one of a character's story clips.
 
 #include <string>
 
 #include "foundation/records/CharactersSave.h"
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/StoryCharacters.h"
 
 namespace Tansy::TaskActions {
 
@@ -14,7 +15,13 @@ public:
     int orientationAfterAction = 0;
     std::string animation;
 
+    float animationTime = 0;
+    bool waitForFrame = true;
+
+    void Initialize() override;
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -24,6 +31,9 @@ public:
         v("orientationAfterAction", orientationAfterAction);
         v("animation", animation);
     }
+
+private:
+    CharacterHandle characterMovementController;
 };
 
 }  // namespace Tansy::TaskActions

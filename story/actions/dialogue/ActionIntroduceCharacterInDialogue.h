@@ -1,5 +1,5 @@
 #pragma once
-// Adds a speaker's portrait to the open dialogue. Read from the story files here; played by the story presentation.
+// Adds a speaker's portrait to the open dialogue.
 
 #include "story/actions/TaskAction.h"
 #include "story/actions/dialogue/CharacterInAction.h"
@@ -11,6 +11,7 @@ public:
     IntroduceCharacterInDialogueData Data;
 
     void DoSpecificAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

@@ -1,5 +1,5 @@
 #pragma once
-// Takes a speaker's portrait out of the open dialogue. Read from the story files here; played by the story presentation.
+// Takes a speaker's portrait out of the open dialogue.
 
 #include "story/actions/TaskAction.h"
 #include "story/actions/dialogue/CharacterInAction.h"
@@ -11,6 +11,7 @@ public:
     RemoveCharacterFromDialogueData Data;
 
     void DoSpecificAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

@@ -1,5 +1,5 @@
 #pragma once
-// Closes the dialogue popup. Read from the story files here; played by the story presentation.
+// Closes the dialogue popup and waits until it has gone.
 
 #include "story/actions/TaskAction.h"
 
@@ -8,6 +8,9 @@ namespace Tansy::TaskActions {
 class DialogueEnd : public TaskAction {
 public:
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
+    void CloseDialoguePopup(bool instant);
 
     template <class V>
     void Fields(V& v) {

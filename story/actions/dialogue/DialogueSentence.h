@@ -1,6 +1,7 @@
 #pragma once
 // One line of a dialogue, which may unlock tasks.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@ public:
     int expression = 0;
     std::string text;
     bool isUnknownCharacter = false;
-    std::vector<int> addNewTask;
+    // Task numbers of the current day this line unlocks; absent unless the story file gives it (an empty
+    // list still shows the line while the dialogue is skipped).
+    std::optional<std::vector<int>> addNewTask;
 
-    // Each character owns a block of 50 expression numbers.
-    CharacterType Speaker() const { return static_cast<CharacterType>(expression / 50); }
+    // The character the expression's name begins with ("Sarah_Grin" gives Sarah); Zado for one that
+    // names no character.
+    CharacterType Speaker() const;
+    static std::string GetFullTaskID(int taskID, int subTaskID);
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

@@ -1,5 +1,5 @@
 #pragma once
-// Opens the dialogue popup with its first speakers. Read from the story files here; played by the story presentation.
+// Opens the dialogue popup with its first speakers; a new dialogue starts without the skip of the one before.
 
 #include <vector>
 
@@ -15,6 +15,7 @@ public:
     bool isInstant = false;
 
     void DoSpecificAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

@@ -1,10 +1,20 @@
 #pragma once
-// A character says a line in a bubble on the map. Read from the story files here; played by the story presentation.
+// A character says a line in a bubble on the map.
 
 #include <string>
 
 #include "foundation/records/CharactersSave.h"
+#include <memory>
+
+#include "engine/Engine.h"
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/ActionRotateCharacter.h"
+#include "story/actions/character/StoryCharacters.h"
+#include "story/actions/flow/ActionDelay.h"
+
+namespace Tansy {
+class CharacterSpeechController;
+}
 
 namespace Tansy::TaskActions {
 
@@ -16,7 +26,20 @@ public:
     CharacterType character = CharacterType::Zado;
     int orientationBeforeAction = 0;
 
+    std::shared_ptr<ActionRotateCharacter> rotateCharacterAction;
+    std::shared_ptr<ActionDelay> actionDelay;
+    bool started = false;
+
+    SayInGame() = default;
+    // A line built at run time (the map's idle comments): no delay, no turn.
+    SayInGame(std::string line, float seconds, CharacterType who)
+        : toSay(std::move(line)), actionTime(seconds), character(who) {}
+
+    void Initialize() override;
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
+    void Cancel() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -28,6 +51,10 @@ public:
         v("character", character);
         v("orientationBeforeAction", orientationBeforeAction);
     }
+
+private:
+    CharacterHandle character_;
+    CharacterSpeechController* Speech() const;
 };
 
 }  // namespace Tansy::TaskActions

@@ -1,10 +1,15 @@
 #pragma once
-// A character says a line on the map after a wait, while the story goes on. Read from the story files here; played by the story presentation.
+// A character says a line on the map after a wait, while the story goes on.
 
 #include <string>
 
 #include "foundation/records/CharactersSave.h"
+#include <memory>
+
+#include "engine/Engine.h"
 #include "story/actions/TaskAction.h"
+#include "story/actions/character/ActionRotateCharacter.h"
+#include "story/actions/character/StoryCharacters.h"
 
 namespace Tansy::TaskActions {
 
@@ -16,7 +21,11 @@ public:
     CharacterType character = CharacterType::Zado;
     int orientationBeforeAction = 0;
 
+    std::shared_ptr<ActionRotateCharacter> rotateCharacterAction;
+    engine::RoutineHandle sayCoroutine;
+
     void DoSpecificAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

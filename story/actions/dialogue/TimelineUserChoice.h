@@ -1,6 +1,7 @@
 #pragma once
 // Asks the player a question; each answer is a Choice that plays its branch.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     int choiceNumber = -1;
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    // The answer the popup reports once the picked answer has reached the bubble column.
+    void SetChoice(int choice);
     std::string Validate(const StoryCatalog& catalog) const override;
     void ForEachChild(const std::function<void(TaskActionPtr&)>& visit) override;
 
@@ -28,6 +32,10 @@ public:
         v("choices", choices);
         v("choiceNumber", choiceNumber);
     }
+
+private:
+    // Goes with the action, so an answer reported after its tree was dropped reaches nothing.
+    std::shared_ptr<TimelineUserChoice*> alive_ = std::make_shared<TimelineUserChoice*>(this);
 };
 
 }  // namespace Tansy::TaskActions

@@ -1,7 +1,9 @@
 #pragma once
-// Closes a story picture. Read from the story files here; played by the story presentation.
+// Closes a story picture and brings the map music back.
 
+#include "engine/Engine.h"
 #include "story/actions/TaskAction.h"
+#include "story/popups/StoryPopups.h"
 #include "story/popups/VisualType.h"
 
 namespace Tansy::TaskActions {
@@ -9,8 +11,11 @@ namespace Tansy::TaskActions {
 class ActionHideVisual : public TaskAction {
 public:
     VisualType visualType = VisualType::Intro;
+    engine::Ref<Popups::PopupVisual> thisVisual;
 
+    ~ActionHideVisual() override;
     void DoSpecificAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -18,6 +23,10 @@ public:
         TaskAction::Fields(v);
         v("visualType", visualType);
     }
+
+private:
+    void Hide(bool instant);
+    engine::Connection hidden_;
 };
 
 }  // namespace Tansy::TaskActions

@@ -1,5 +1,6 @@
 #pragma once
-// Shows a story picture over the map. Read from the story files here; played by the story presentation.
+// Shows a story picture over the map with the choice music; the picture stays until an ActionHideVisual
+// of the same picture closes it.
 
 #include "story/actions/TaskAction.h"
 #include "story/popups/VisualType.h"
@@ -11,8 +12,14 @@ public:
     float delay = 1;
     VisualType visualType = VisualType::Intro;
     bool isInstant = false;
+    // The last picture popup has been shown.
+    static inline bool ShouldFinish = false;
+    bool hasStaredCo = false;
+    bool isTaskRunning = false;
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

@@ -1,5 +1,5 @@
 #pragma once
-// Opens or queues one of the story's popups. Read from the story files here; played by the story presentation.
+// Opens or queues one of the story's popups.
 
 #include "foundation/popups/PopupType.h"
 #include "story/actions/TaskAction.h"
@@ -10,8 +10,11 @@ class ShowPopup : public TaskAction {
 public:
     Popups::PopupType popupType = Popups::PopupType::PopupNarator;
     bool enqueue = false;
+    // The last narrator or new-area popup has closed.
+    static inline bool IsClosed = true;
 
     void DoSpecificAction() override;
+    void Skip() override;
 
     template <class V>
     void Fields(V& v) {

@@ -11,6 +11,10 @@ class ShowStringPopup : public ShowPopup {
 public:
     std::string popupContent;
 
+    void DoSpecificAction() override;
+    // Follows ShowPopup::IsClosed, which only the narrator and new-area popups set.
+    void UpdateAction() override;
+
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
