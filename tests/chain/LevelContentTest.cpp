@@ -129,8 +129,13 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
                     } else if (t == WBallType::pearl_ball) {
                         EXPECT_NE(level->pearlAverageShow, 0) << "a predefined pearl on a level without pearls";
                     } else {
-                        EXPECT_EQ(level->ingredientType, t) << "predefined special " << ToInt(t);
-                        EXPECT_GT(level->ingredientCount, 0) << "predefined special " << ToInt(t);
+                        // The cookbook picks the level's ingredient when it starts, and a predefined
+                        // ingredient ball takes that kind: it needs ingredients of its own behaviour.
+                        const int kind = ToInt(t);
+                        EXPECT_GT(level->ingredientCount, 0) << "predefined ingredient " << kind;
+                        EXPECT_EQ(level->ingredientBehavior, kind >= 1500 ? IngredientBehavior::Crackable
+                                                                          : IngredientBehavior::Detachable)
+                            << "predefined ingredient " << kind;
                     }
                 }
         if (auto it = WGameSettings::predefinedFirstShooterBalls.find(n);
