@@ -1,0 +1,258 @@
+// The cookbook's popups played as the player sees them: a round from the first ingredient level to the
+// baked cake, the speed-up's confirmation, collections paying once, the tutorials' start, and the
+// popup's guards (an empty first page, a double tap on bake, a cake of no collection).
+
+#include <gtest/gtest.h>
+
+#include "chain/GameData.h"
+#include "chain/WLevel.h"
+#include "cookbook/popups/CookbookPageParts.h"
+#include "cookbook/popups/CookbookTutorial.h"
+#include "cookbook/popups/PopupConfirmation.h"
+#include "cookbook/popups/PopupCookbook.h"
+#include "cookbook/popups/PopupNewRecipe.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "foundation/popups/PopupController.h"
+#include "foundation/queue/QueuedPopup.h"
+#include "foundation/queue/Queuer.h"
+#include "foundation/records/TutorialSave.h"
+#include "foundation/tutorials/TutorialManager.h"
+#include "tests/cookbook/CookbookFixture.h"
+
+namespace {
+
+using namespace tansy::test;
+using Tansy::PlayerStatsData;
+using Tansy::Cookbook::CollectionType;
+using Tansy::Cookbook::IngredientType;
+using Tansy::Cookbook::PendingStatus;
+using Tansy::Cookbook::RecipeType;
+using Tansy::Popups::PopupConfirmation;
+using Tansy::Popups::PopupController;
+using Tansy::Popups::PopupCookbook;
+using Tansy::Popups::PopupType;
+using Tansy::Tutorials::TutorialName;
+using State = PopupCookbook::BakingButtonState;
+
+class CookbookPopups : public CookbookFixture {
+protected:
+    void TearDown() override {
+        Tansy::Data::GameData::Reset();
+        CookbookFixture::TearDown();
+    }
+    PopupCookbook* OpenCookbook() { return Open<PopupCookbook>(PopupType::PopupCookbook); }
+    // Closes every reward popup that opens, as the player's taps would, until pred holds.
+    bool TapRewardsUntil(const std::function<bool()>& pred, double seconds = 20) {
+        return StepSeconds([&] {
+            if (auto* reward = PopupController::Instance()->GetPopup(PopupType::PopupReward); reward && !reward->isClosing)
+                reward->Close();
+            return pred();
+        }, seconds);
+    }
+    void Win(int level) {
+        PlayerStatsData::Instance().completedLevelsCount = level;
+        Tansy::Data::GameData::CurrentLevel = WLevel::LoadLevel(level);
+        ASSERT_TRUE(Tansy::Data::GameData::CurrentLevel);
+        // What the level scene's loader does when the level starts.
+        auto ingredient = Cookbook().GetIngredientTypeForLevel(*Tansy::Data::GameData::CurrentLevel);
+        if (ingredient != IngredientType::None)
+            Tansy::Data::GameData::CurrentLevel->ingredientType = Cookbook().GetBallTypeByIngredient(ingredient);
+        Cookbook().OnLevelWon();
+    }
+};
+
+TEST_F(CookbookPopups, FromTheFirstIngredientLevelToTheBakedCake) {
+    WatchCookbookTutorials();
+    Win(2);  // unlocks the first recipe
+    Win(3);  // the first ingredient level: strawberries
+    ASSERT_EQ(Save().activeRecipes.size(), 1u);
+    EXPECT_TRUE(Save().activeRecipes[0].AreIngredientsCollected());
+
+    auto& player = PlayerStatsData::Instance();
+    player.gold = 300;
+    int goldBefore = player.gold;
+    auto* popup = OpenCookbook();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ActivePage(), PopupCookbook::activesPageIndex);
+    EXPECT_FALSE(Save().newRecipeAvailable);  // the recipes page clears its mark
+    ASSERT_EQ(popup->RecipeRows().size(), 1u);
+    ASSERT_TRUE(popup->RecipeRows()[0]->bakeButton->gameObject()->activeSelf());
+
+    Tap(popup->RecipeRows()[0]->bakeButton.Get());
+    ASSERT_TRUE(StepSeconds([] { return CookbookUserSave::Instance().cookingRecipe.has_value(); }, 5));
+    ASSERT_TRUE(StepSeconds([&] { return popup->BakingState() == State::SpeedUp; }, 2));
+
+    // The recipe bakes 10 s: the speed-up costs the first step's 50 coins.
+    popup->QuerySpeedUpCooking();
+    StepFrames(30);
+    auto* confirmation = dynamic_cast<PopupConfirmation*>(PopupController::Instance()->GetPopup(PopupType::PopupConfirmation));
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(confirmation->goldAmountText->text, "50");
+    confirmation->Confirm();
+    ASSERT_TRUE(StepSeconds([&] { return popup->BakingState() == State::Collect; }, 5));
+    EXPECT_EQ(player.gold, goldBefore - 50);
+
+    popup->OvenButtonPressed();  // collect: the cake flies to its collection, then its reward shows
+    bool rewardShown = false;
+    ASSERT_TRUE(TapRewardsUntil([&] {
+        rewardShown = rewardShown || PopupController::Instance()->GetPopup(PopupType::PopupReward);
+        return rewardShown && !PopupController::Instance()->GetPopup(PopupType::PopupReward);
+    }));
+    EXPECT_FALSE(Save().cookingRecipe);
+    EXPECT_EQ(player.gold, goldBefore - 50 + 100);  // the cake's reward
+    const auto* collection = Save().GetCollection(CollectionType::DoMeAFlavor);
+    ASSERT_NE(collection, nullptr);
+    EXPECT_TRUE(collection->GetRecipe(RecipeType::StrawberryCake)->isCollected);
+    EXPECT_EQ(popup->BakingState(), State::Dead);
+    EXPECT_EQ(popup->ActivePage(), PopupCookbook::collectionsPageIndex);
+    ASSERT_NE(popup->SlotOf(RecipeType::StrawberryCake), nullptr);
+    EXPECT_TRUE(popup->SlotOf(RecipeType::StrawberryCake)->lit);
+}
+
+TEST_F(CookbookPopups, TheUnlockLevelQueuesTheNewRecipePopupWithTheRecipe) {
+    WatchCookbookTutorials();
+    Win(2);
+    Tansy::QueuerSystem::Queuer::Queue().buffer.clear();
+    Win(5);  // HazelnutCake
+    auto& queue = Tansy::QueuerSystem::Queuer::Queue().buffer;
+    ASSERT_FALSE(queue.empty());
+    auto item = std::dynamic_pointer_cast<Tansy::QueuerSystem::QueuedPopup>(queue.front().value);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->type, PopupType::PopupNewRecipe);
+    auto* letter = Open<Tansy::Popups::PopupNewRecipe>(PopupType::PopupNewRecipe, item->Params());
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->cakeName->text, "Hazelnut Cake");
+}
+
+TEST_F(CookbookPopups, TheConfirmationShowsWhatItChargesAndGivesUpAtTheEnd) {
+    struct Case {
+        double secondsLeft;
+        const char* time;
+        const char* price;
+    };
+    for (auto c : {Case{901, "15:01", "100"}, Case{900, "15:00", "100"}, Case{899.4, "14:59", "50"}}) {
+        std::optional<bool> answer;
+        std::function<void(bool)> callback = [&](bool ok) { answer = ok; };
+        auto end = Tansy::UnixDateTime(NowMs()).AddSeconds(c.secondsLeft);
+        auto* popup = Open<PopupConfirmation>(PopupType::PopupConfirmation, {callback, end, std::string("Images/CookBookCakes/HazelnutCake")});
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->timerText->text, c.time) << c.secondsLeft;
+        EXPECT_EQ(popup->goldAmountText->text, c.price) << c.secondsLeft;
+        popup->Decline();
+        ASSERT_TRUE(StepSeconds([&] { return answer.has_value(); }, 3));
+        EXPECT_FALSE(*answer);
+    }
+    // Opened with 1.4 s left it closes at once, unconfirmed; with 2.6 s it gives up at 1 s.
+    for (double left : {1.4, 2.6}) {
+        std::optional<bool> answer;
+        std::function<void(bool)> callback = [&](bool ok) { answer = ok; };
+        auto end = Tansy::UnixDateTime(NowMs()).AddSeconds(left);
+        PopupController::Instance()->ShowPopupOver(PopupType::PopupConfirmation, {callback, end, std::string()});
+        ASSERT_TRUE(StepSeconds([&] {
+            AdvanceNowMs(16);
+            return answer.has_value();
+        }, 6)) << left;
+        EXPECT_FALSE(*answer) << left;
+    }
+}
+
+TEST_F(CookbookPopups, AnEmptyFirstPageOpensWithItsIdlePicture) {
+    auto* popup = OpenCookbook();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ActivePage(), PopupCookbook::activesPageIndex);
+    EXPECT_TRUE(popup->RecipeRows().empty());
+    EXPECT_TRUE(popup->idleRepiceImage->activeSelf());
+    EXPECT_EQ(popup->BakingState(), State::Dead);
+}
+
+TEST_F(CookbookPopups, ADoubleTapOnBakeSendsOneRecipe) {
+    WatchCookbookTutorials();
+    AddActive(RecipeType::StrawberryCake, {{IngredientType::Strawberry, 1}}, {{IngredientType::Strawberry, 1}});
+    AddActive(RecipeType::HazelnutCake, {{IngredientType::Hazelnut, 1}}, {{IngredientType::Hazelnut, 1}});
+    auto* popup = OpenCookbook();
+    ASSERT_EQ(popup->RecipeRows().size(), 2u);
+    popup->BakeRecipe(*popup->RecipeRows()[0]);
+    EXPECT_TRUE(popup->IngredientsFlying());
+    EXPECT_FALSE(popup->RecipeRows()[1]->bakeButton->interactable());
+    popup->BakeRecipe(*popup->RecipeRows()[1]);
+    ASSERT_TRUE(StepSeconds([&] { return !popup->IngredientsFlying(); }, 5));
+    ASSERT_TRUE(Save().cookingRecipe);
+    EXPECT_EQ(Save().cookingRecipe->recipeType, RecipeType::StrawberryCake);
+    ASSERT_EQ(Save().activeRecipes.size(), 1u);
+    EXPECT_EQ(Save().activeRecipes[0].recipeType, RecipeType::HazelnutCake);
+}
+
+TEST_F(CookbookPopups, ACakeOfNoCollectionIsPaidWithoutAPage) {
+    WatchCookbookTutorials();
+    ASSERT_NE(Cookbook().ActivateRecipe(RecipeType::HazelnutCake), nullptr);  // the play-test's way
+    Save().activeRecipes[0].collectedIngredient[IngredientType::Hazelnut] = 3;
+    ASSERT_TRUE(Cookbook().StartCookingRecipe(RecipeType::HazelnutCake));
+    AdvanceNowMs(3'600'000);
+    auto& player = PlayerStatsData::Instance();
+    int gold = player.gold;
+    auto* popup = OpenCookbook();
+    ASSERT_EQ(popup->BakingState(), State::Collect);
+    popup->Collect();
+    ASSERT_TRUE(TapRewardsUntil([&] { return PopupController::Instance()->GetPopup(PopupType::PopupReward) == nullptr &&
+                                             !CookbookUserSave::Instance().cookingRecipe && player.gold > gold; }));
+    EXPECT_EQ(player.gold, gold + 150);
+    EXPECT_EQ(popup->CollectionPage(), -1);
+}
+
+TEST_F(CookbookPopups, AFullCollectionPaysItsRewardOnceAndMovesTheShopWindowOn) {
+    WatchCookbookTutorials();
+    ASSERT_TRUE(Cookbook().UnlockRecipe(CollectionType::PieOfTheBeholder, RecipeType::NutberryIceCream, true));
+    ASSERT_TRUE(Cookbook().UnlockRecipe(CollectionType::PieOfTheBeholder, RecipeType::ChoconutPie, false));
+    auto* collection = Save().GetCollection(CollectionType::PieOfTheBeholder);
+    collection->GetRecipe(RecipeType::NutberryIceCream)->isCollected = true;
+    collection->GetRecipe(RecipeType::ChoconutPie)->isCollected = true;
+    collection->PendingAction = PendingStatus::GiveReward;
+    auto& player = PlayerStatsData::Instance();
+    int gold = player.gold;
+
+    auto* popup = OpenCookbook();  // shows the owing collection and pays it
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ActivePage(), PopupCookbook::collectionsPageIndex);
+    ASSERT_TRUE(TapRewardsUntil([&] { return popup->ShopStepsShown() == 1; }));
+    EXPECT_EQ(player.gold, gold + 1000);
+    EXPECT_EQ(Save().completedCollections, std::vector<CollectionType>{CollectionType::PieOfTheBeholder});
+    EXPECT_TRUE(Save().activeCollections.empty());
+    popup->CheckPendingActions();  // nothing is owed any more
+    StepFrames(10);
+    EXPECT_EQ(player.gold, gold + 1000);
+
+    // More completed collections than the window has steps shows every step.
+    popup->shopData.resize(1);
+    Save().completedCollections.push_back(CollectionType::BerryTale);
+    popup->HandleShopWindow();
+    EXPECT_EQ(popup->ShopStepsShown(), 1);
+}
+
+TEST_F(CookbookPopups, TheFirstOpeningTeachesByTheRecipesState) {
+    AddActive(RecipeType::StrawberryCake, {{IngredientType::Strawberry, 1}});
+    auto* popup = OpenCookbook();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->inTutorialMode);
+    auto* tutorials = Tansy::Tutorials::TutorialManager::Instance();
+    EXPECT_TRUE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook0));
+    EXPECT_EQ(popup->cookbookTut0->currentStep, 0);
+    // Its last step opens the pre-level popup and marks it watched.
+    popup->cookbookTut0->MoveToNextStep();
+    popup->cookbookTut0->MoveToNextStep();
+    StepFrames(30);
+    EXPECT_TRUE(Tansy::Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutorialName::Cookbook0));
+    EXPECT_NE(PopupController::Instance()->GetPopup(PopupType::PopupPlay), nullptr);
+}
+
+TEST_F(CookbookPopups, ACompleteRecipeTeachesBakingInstead) {
+    AddActive(RecipeType::StrawberryCake, {{IngredientType::Strawberry, 1}}, {{IngredientType::Strawberry, 1}});
+    auto* popup = OpenCookbook();
+    ASSERT_NE(popup, nullptr);
+    auto* tutorials = Tansy::Tutorials::TutorialManager::Instance();
+    EXPECT_TRUE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook1));
+    EXPECT_FALSE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook0));
+    EXPECT_EQ(popup->cookbookTut1->currentStep, 0);
+    EXPECT_GE(popup->cookbookTut1->steps.size(), 4u);
+}
+
+}  // namespace
