@@ -264,6 +264,15 @@ TEST_F(LevelFlowPopups, ThePreLevelPopupPreviewsTheGoalOfTheNextLevel) {
     for (auto* icon : play->collectLevelType->transform()->children())
         EXPECT_EQ(icon->Find("Count")->gameObject()->GetComponent<engine::Text>()->text, "25");
 
+    // A timed level shows the clock with its limit and nothing to collect.
+    const auto timed = WLevel::LoadLevel(90, std::string(TANSY_TEST_DATA) + "/levels/timed-");
+    ASSERT_TRUE(timed);
+    play->ShowGoal(timed.get());
+    EXPECT_FALSE(Shown(play->fillLevelType));
+    EXPECT_TRUE(Shown(play->timeLevelType));
+    EXPECT_FALSE(Shown(play->collectLevelType));
+    EXPECT_EQ(play->timeLevelTypeTime->text, "01:30");
+
     EXPECT_EQ(PopupPlay::TimeLimitText(90), "01:30");
     EXPECT_EQ(PopupPlay::TimeLimitText(725), "12:05");
 }
@@ -445,6 +454,9 @@ TEST_F(LevelRound, ALostLevelDeclinesTheContinueRetriesAndWins) {
     EXPECT_EQ(player.GetLivesCount(), 5);
     EXPECT_GE(player.GetGoldAmount(), 50);
     EXPECT_LE(player.GetGoldAmount(), 70);
+    // The bonus's flying coins add one each to the HUD's counter: never more than the player was paid.
+    ASSERT_NE(GameSceneHUD::Instance(), nullptr);
+    EXPECT_LE(GameSceneHUD::Instance()->GoldAmount(), player.GetGoldAmount());
     ASSERT_TRUE(PlayUntil("scene: SceneMap", 60));
     // Level 1's tutorial shows on each attempt until the level is won; the scripted player follows it.
     const std::string tutorial[] = {"tutorial Shooter: step 0 tapped SpotlightButton", "tutorial Shooter: step 1 tapped Fade"};
