@@ -25,6 +25,7 @@
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
 #include "tests/level_flow/LevelFlowFixture.h"
+#include "tests/support/WatchedTutorials.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
     }
     GameSceneHUD* Load(int completed) {
         Player(completed, 0);
+        tansy::test::WatchGameplayTutorials();  // no tutorial pauses the level here
         if (!engine::SceneManager::LoadSceneNow("SceneGame")) return nullptr;
         StepFrames(1);
         return GameSceneHUD::Instance();
