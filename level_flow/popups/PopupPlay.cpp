@@ -15,6 +15,7 @@
 #include "foundation/scenes/LevelPause.h"
 #include "foundation/scenes/SceneController.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/MapHUD.h"
 #include "level_flow/LevelResults.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/BoosterManager.h"
@@ -40,6 +41,8 @@ bool StartLevel(int level, const WLevel* levelData) {
         if (auto* popups = PopupController::Instance()) popups->ShowPopupOver(PopupType::PopupZeroLives);
         return false;
     }
+    // The level the map's play flow loads, for the run.
+    MapHUD::currentLevel = player.GetNextLevelToPlay();
     if (auto* analytics = Analytics::AnalyticsController::Instance()) {
         using Analytics::EventParameter;
         const std::string type = levelData ? engine::EnumToString(levelData->levelType) : "NONE";

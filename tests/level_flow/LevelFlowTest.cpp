@@ -21,6 +21,7 @@
 #include "foundation/scenes/ServiceLinks.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/MapHUD.h"
 #include "level_flow/LevelResults.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/popups/PopupBuyBooster.h"
@@ -282,10 +283,12 @@ TEST_F(LevelFlowPopups, StartingALevelTakesALifeAndClearsTheLevelCounters) {
     WEndLevel::rewindCount = 3;
     WEndLevel::coinsSpentInLevel = 1200;
     WEndLevel::boostersUsedInLevel = 2;
+    Tansy::MapHUD::currentLevel = 99;
     auto* play = Open<PopupPlay>(PopupType::PopupPlay);
     ASSERT_NE(play, nullptr);
     play->playButton->onClick.Invoke();
     play->playButton->onClick.Invoke();
+    EXPECT_EQ(Tansy::MapHUD::currentLevel, 1);  // the map's play flow loads the level started
     EXPECT_EQ(player.GetLivesCount(), 4);
     EXPECT_EQ(WEndLevel::rewindCount, 0);
     EXPECT_EQ(WEndLevel::coinsSpentInLevel, 0);
