@@ -6,6 +6,7 @@
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
 #include "chain/WTextureResources.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/render/LineRenderer.h"
@@ -133,16 +134,26 @@ void PathLoader::AddHoleRim(engine::Transform* parent, const engine::Sprite& rim
 void PathLoader::AddEndHole(WLevelPath& path) {
     if (path.pathCordinatesArray.empty()) return;
     const auto& end = path.pathCordinatesArray.back();
+    // The hole and its lip sit under the path's end object, whose animator opens them as the front
+    // marbles near the end; without one they sit under the path itself, open.
+    engine::Transform* parent = path.transform();
+    engine::Vector3 at{end[0], end[1], 0};
+    if (path.holeAnimator) {
+        parent = path.holeAnimator->transform();
+        parent->localPosition = at;
+        at = {0, 0, 0};
+    }
     auto place = [&](const std::string& name, const std::string& sprite, float depth) -> engine::GameObject* {
         if (sprite.empty()) return nullptr;
-        auto* go = engine::GameObject::Create(name, path.transform());
+        auto* go = engine::GameObject::Create(name, parent);
         go->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Load(sprite);
-        go->transform()->localPosition = {end[0], end[1], depth};
+        go->transform()->localPosition = {at.x, at.y, depth};
         go->transform()->localScale = {kHoleScale, kHoleScale, 1};
         return go;
     };
     auto* hole = place("PathEndHole", holeSprite, kHoleDepth);
     place("PathEndHoleLip", holeLipSprite, kHoleLipDepth);
+    if (path.holeAnimator) path.holeAnimator->Rebind();
     // The grey hole takes the colour of the background under it.
     auto* resources = WTextureResources::Instance();
     auto* background = resources && resources->BkgRoot ? resources->BkgRoot->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;

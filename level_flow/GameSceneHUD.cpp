@@ -10,10 +10,14 @@
 #include "chain/WGameSettings.h"
 #include "chain/WMain.h"
 #include "chain/WTextureResources.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -55,6 +59,10 @@ void HudRequirementItem::Set(WBallType type, int amount, const engine::Sprite& i
 void HudRequirementItem::SetAmount(int amount) {
     requiredAmmount = amount;
     if (ammountText) ammountText->text = std::to_string(std::max(0, amount));
+}
+
+void HudRequirementItem::PlayIconAnimation(const std::string& clip) {
+    if (iconAnimation && iconAnimation->HasState(clip)) iconAnimation->Play(clip, -1, 0);
 }
 
 void HudRequirementItem::SetRequirementDone() {
@@ -142,6 +150,7 @@ void GameSceneHUD::OnDisable() {
 
 void GameSceneHUD::OnDestroy() {
     boosterChanged_ = {};
+    boosterBarToggled_ = {};
     if (LevelPause::IsHeldBy(this)) LevelPause::Release(this);
     if (instance_.Get() == this) instance_.Reset();
 }
@@ -192,6 +201,18 @@ void GameSceneHUD::Start() {
     if (miniSettingsButton) miniSettingsButton->onClick.AddListener([this] { ToggleSettings(); });
     if (musicToggle) musicToggle->onValueChanged.AddListener([this](bool v) { ToggleMusic(v); });
     if (sfxToggle) sfxToggle->onValueChanged.AddListener([this](bool v) { ToggleSFX(v); });
+    // The opening's animation events: the end of the HUD's show and the moment the goal icons leave.
+    engine::Ref<GameSceneHUD> self(this);
+    if (hudAnimation) {
+        engine::AnimationEvents::Register(hudAnimation.Get(), "ShowGameUIFinished", [self] {
+            if (self) self->ShowGameUIFinished();
+        });
+        if (hudAnimation->HasState("GameUIStartState")) hudAnimation->Play("GameUIStartState", -1, 0);
+    }
+    if (zadoAnimation)
+        engine::AnimationEvents::Register(zadoAnimation.Get(), "SlideIconsIntoHud", [self] {
+            if (self) self->SlideIconsIntoHud();
+        });
     StartRoutine(LevelDescription());
 }
 
@@ -232,7 +253,17 @@ void GameSceneHUD::SetHudRequirements() {
             break;
         case LevelType::COLLECT:
             bubble = Tansy::Localization::LocalizationManager::Get("goal_collect");
-            for (const auto& [type, count] : level->levelRequirements) AddCounter(type, count, hudLeft.Get());
+            for (const auto& [type, count] : level->levelRequirements) {
+                HudRequirementItem* counter = AddCounter(type, count, hudLeft.Get());
+                if (!counter || !zadoIcons) continue;
+                // Its copy in the bubble flies into place during the opening; the counter waits unseen.
+                HudRequirementItem* icon = AddCounter(type, count, zadoIcons.Get());
+                if (!icon) continue;
+                requiredItemsForLevel.pop_back();
+                icon->transform()->localScale = {1.4f, 1.4f, 1};
+                counter->transform()->localScale = {0, 0, 1};
+                tempIconsList.emplace_back(icon, counter);
+            }
             break;
         default: break;
     }
@@ -242,11 +273,38 @@ void GameSceneHUD::SetHudRequirements() {
 
 engine::Routine GameSceneHUD::LevelDescription() {
     isShowingLevelDesc = true;
-    co_await engine::Wait::Seconds(levelDescriptionSeconds);
-    if (progresBar) progresBar->StartCounting();
-    if (hourBar) hourBar->StartSandsOfTime();
+    float seconds = levelDescriptionSeconds;
+    if (zadoAnimation && zadoMessageBox && zadoMessageBox->activeSelf() && zadoAnimation->HasState("LevelDescription_in")) {
+        zadoAnimation->Play("LevelDescription_in", -1, 0);
+        seconds = zadoAnimation->GetClipLength("LevelDescription_in");
+    }
+    co_await engine::Wait::Seconds(seconds);
+    const auto& level = GameData::CurrentLevel;
+    if (level && level->levelType == LevelType::COLLECT) {
+        SlideIconsIntoHud();  // when the bubble's animation did not already
+    } else {
+        PlayShowGameUI();
+        if (progresBar) progresBar->StartCounting();
+        if (hourBar) hourBar->StartSandsOfTime();
+    }
     isShowingLevelDesc = false;
     if (zadoMessageBox) zadoMessageBox->SetActive(false);
+}
+
+void GameSceneHUD::PlayShowGameUI() {
+    if (showPlayed_) return;
+    showPlayed_ = true;
+    if (hudAnimation && hudAnimation->isActiveAndEnabled() && hudAnimation->HasState("ShowGameUI")) {
+        hudAnimation->Play("ShowGameUI", -1, 0);
+        // The clip's last event raises OnGameUIShown; should it not arrive, the HUD is shown anyway.
+        StartRoutine(ShowGameUIFallback(hudAnimation->GetClipLength("ShowGameUI") + 0.1f));
+    } else {
+        ShowGameUIFinished();
+    }
+}
+
+engine::Routine GameSceneHUD::ShowGameUIFallback(float seconds) {
+    co_await engine::Wait::Seconds(seconds);
     ShowGameUIFinished();
 }
 
@@ -254,6 +312,53 @@ void GameSceneHUD::ShowGameUIFinished() {
     if (shownUi_) return;
     shownUi_ = true;
     OnGameUIShown.Invoke();
+}
+
+void GameSceneHUD::SlideIconsIntoHud() {
+    if (iconsSlid_) return;
+    const auto& level = GameData::CurrentLevel;
+    if (!level || level->levelType != LevelType::COLLECT) return;
+    iconsSlid_ = true;
+    // The icons leave the bubble's row: its layout must not pull the others along.
+    if (zadoIcons)
+        if (auto* layout = zadoIcons->GetComponent<engine::HorizontalLayoutGroup>()) layout->SetEnabled(false);
+    StartRoutine(SlideIcons());
+}
+
+engine::Routine GameSceneHUD::SlideIcons() {
+    PlayShowGameUI();
+    auto icons = tempIconsList;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        if (i > 0) co_await engine::Wait::Seconds(0.06f);
+        auto& [icon, counter] = icons[i];
+        if (!icon) continue;
+        icon->transform()->SetParent(transform(), true);
+        StartRoutine(FlyIcon(icon, counter));
+    }
+}
+
+engine::Routine GameSceneHUD::FlyIcon(engine::Ref<HudRequirementItem> icon, engine::Ref<HudRequirementItem> counter) {
+    constexpr float kFlight = 0.6f;
+    const engine::Vector3 from = icon->transform()->position();
+    const engine::Vector3 fromScale = icon->transform()->localScale;
+    float t = 0;
+    while (t < kFlight) {
+        co_await engine::Wait::NextFrame();
+        if (!icon) co_return;
+        t += engine::Time::deltaTime;
+        const float k = std::min(t / kFlight, 1.0f);
+        const float eased = k * k * (3 - 2 * k);
+        // The counter may still be settling in its layout: aim at where it is now.
+        const engine::Vector3 to = counter ? counter->transform()->position() : from;
+        icon->transform()->SetPosition(Lerp(from, to, eased));
+        icon->transform()->localScale = Lerp(fromScale, engine::Vector3{1, 1, 1}, eased);
+    }
+    if (HudRequirementItem* item = counter.Get()) {
+        item->transform()->localScale = {1, 1, 1};
+        item->Set(icon->requirementType, icon->requiredAmmount, RequirementIconSprite(icon->requirementType));
+        item->PlayIconAnimation("HudLeftIcon_set");
+    }
+    engine::Destroy(icon->gameObject());
 }
 
 std::string GameSceneHUD::FloatSecondsToTimeFormat(float seconds) {
@@ -309,11 +414,14 @@ void GameSceneHUD::UpdateHudRequirements(WBall& ball) {
     if (table)
         if (auto it = table->find(ball.type); it != table->end() && it->second >= 0) counted = true;
     if (counted) {
+        const engine::Vector3 at = ball.Position();
+        // Colour marbles leave a little apart, by a delay of up to 0.12 s that their place decides.
+        const int code = ToInt(ball.type);
+        const float delay = code >= 1 && code <= 6 ? std::fmod(std::abs(at.x * 7.31f + at.y * 3.17f), 1.0f) * 0.12f : 0;
         for (auto* item : requiredItemsForLevel)
-            if (item && item->requirementType == ball.type) {
-                auto* flyer = engine::GameObject::Create("HudCollectionElement", item->transform());
-                StartRoutine(FlyToCounter(flyer, engine::Ref<HudRequirementItem>(item), -1));
-            }
+            if (item && item->requirementType == ball.type)
+                StartRoutine(FlyToCounter(MakeCollectionElement(ball.type, at), engine::Ref<HudRequirementItem>(item), -1,
+                                          delay));
         return;
     }
     if (auto* textures = WTextureResources::Instance())
@@ -326,18 +434,54 @@ void GameSceneHUD::AddHudElement(WBall& ball) {
         if (i && i->requirementType == ball.type) item = i;
     if (!item) item = AddCounter(ball.type, 0, hudIngredientLeft.Get());
     if (!item) return;
-    auto* flyer = engine::GameObject::Create("HudCollectionElement", item->transform());
-    StartRoutine(FlyToCounter(flyer, engine::Ref<HudRequirementItem>(item), +1));
+    StartRoutine(FlyToCounter(MakeCollectionElement(ball.type, ball.Position()), engine::Ref<HudRequirementItem>(item), +1, 0));
+}
+
+engine::GameObject* GameSceneHUD::MakeCollectionElement(WBallType type, engine::Vector3 worldPosition) {
+    auto* go = engine::GameObject::Create("HudCollectionElement", transform());
+    auto* rect = engine::RectTransform::Of(go);
+    rect->sizeDelta = {64, 64};
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = RequirementIconSprite(type);
+    image->raycastTarget = false;
+    auto* canvas = GetComponentInParent<engine::Canvas>();
+    auto* camera = engine::Camera::main();
+    if (canvas && camera) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+        go->transform()->SetPosition(canvas->ScreenToWorldPoint({screen.x, screen.y}));
+    }
+    // Hidden until its delay has passed.
+    go->SetActive(false);
+    return go;
 }
 
 engine::Routine GameSceneHUD::FlyToCounter(engine::Ref<engine::GameObject> flyer, engine::Ref<HudRequirementItem> counter,
-                                           int delta) {
-    // The counter moves when the element lands; the element itself is only the timing here.
-    co_await engine::Wait::Seconds(0.39f);
-    if (flyer) engine::Destroy(flyer.Get());
+                                           int delta, float delay) {
+    constexpr float kFlight = 0.39f;
+    if (delay > 0) co_await engine::Wait::Seconds(delay);
+    if (flyer) {
+        flyer->SetActive(true);
+        if (auto* audio = Tansy::Audio::AudioManager::Instance()) audio->Play(Tansy::Audio::AudioType::MarblePop);
+        const engine::Vector3 from = flyer->transform()->position();
+        float t = 0;
+        while (t < kFlight && flyer) {
+            co_await engine::Wait::NextFrame();
+            t += engine::Time::deltaTime;
+            const float k = std::min(t / kFlight, 1.0f);
+            const engine::Vector3 to = counter ? counter->transform()->position() : from;
+            if (flyer) {
+                flyer->transform()->SetPosition(Lerp(from, to, k * k));
+                flyer->transform()->localScale = Lerp(engine::Vector3{1, 1, 1}, engine::Vector3{0.7f, 0.7f, 1}, k);
+            }
+        }
+        if (flyer) engine::Destroy(flyer.Get());
+    } else {
+        co_await engine::Wait::Seconds(kFlight);
+    }
     HudRequirementItem* item = counter.Get();
     if (!item) co_return;
     item->SetAmount(item->requiredAmmount + delta);
+    item->PlayIconAnimation("HudLeftIcon_decrement");
     // Only a collect level has a requirement table; an ingredient's counter is never "done".
     WMain* main = WMain::Instance();
     if (delta < 0 && main && main->lvlRequirement) {
@@ -357,6 +501,7 @@ GameSceneHUD::BoosterOption* GameSceneHUD::Option(Booster booster) {
 void GameSceneHUD::SetupBoosterMenu() {
     boosterChanged_ = BoosterManager::OnBoosterAmountChanged.Connect(
         [this](Booster booster, int amount) { OnBoosterAmountChanged(booster, amount); });
+    boosterBarToggled_ = BoosterManager::OnBoosterBarToggled.Connect([this](bool usable) { ToggleBoosterHUD(usable); });
     auto& player = PlayerStatsData::Instance();
     const int next = player.GetNextLevelToPlay();
     // The bar shows from the level that unlocks its first booster (the Smasher's, where its tutorial
@@ -415,6 +560,34 @@ void GameSceneHUD::ToggleBoosterHUD(bool state) {
 void GameSceneHUD::SetBoosterButtonsInteractable(bool interactable) { ToggleBoosterHUD(interactable); }
 
 void GameSceneHUD::ClearBoosterUnlockedTutorial() {}
+
+// ---- award labels ----
+
+void GameSceneHUD::IncreseScore(int points, engine::Vector3 position, const std::string& additionalStringForLabel,
+                                engine::Color additionalTextColor, const std::string&, int) {
+    std::string text = additionalStringForLabel;
+    if (text.empty() && points > 0) text = "+" + std::to_string(points);
+    ShowScoreLabel(text, position, additionalTextColor);
+}
+
+void GameSceneHUD::ShowScoreLabel(const std::string& text, engine::Vector3 worldPosition, engine::Color color) {
+    if (text.empty() || scoreLabel.empty()) return;
+    auto* canvas = GetComponentInParent<engine::Canvas>();
+    auto* camera = engine::Camera::main();
+    if (!canvas || !camera) return;
+    engine::GameObject* label = engine::Templates::Instantiate(scoreLabel, transform());
+    if (!label) return;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+    label->transform()->SetPosition(canvas->ScreenToWorldPoint({screen.x, screen.y}));
+    for (auto* t : label->GetComponentsInChildren<engine::Text>(true)) {
+        t->text = text;
+        // The shadow keeps its own colour; the face takes the award's.
+        if (t->gameObject()->name == "Text") t->color = color;
+    }
+    auto* animator = label->GetComponent<engine::Animator>();
+    const float seconds = animator ? animator->GetClipLength("ScoreLabelRise") : 0;
+    engine::Destroy(label, seconds > 0 ? seconds : 1.0f);
+}
 
 // ---- the small settings menu ----
 
@@ -475,25 +648,22 @@ void GameSceneHUD::ShowGoldCounter() {
     if (starsHudGame) starsHudGame->SetActive(true);
 }
 
-void GameSceneHUD::CreateBonusText(engine::Vector3 screenPosition, int points) {
+void GameSceneHUD::CreateBonusText(engine::Vector3 screenPosition, int) {
+    // A coin that flies to the coin counter and adds one to it: as many coins fly as the bonus pays.
     auto* canvas = GetComponentInParent<engine::Canvas>();
     if (!canvas) canvas = GetComponent<engine::Canvas>();
     auto* label = engine::GameObject::Create("BonusLabel", transform());
     auto* rect = engine::RectTransform::Of(label);
-    rect->sizeDelta = {120, 50};
-    auto* text = label->AddComponent<engine::Text>();
-    text->text = "+" + std::to_string(points);
-    text->fontSize = 38;
-    text->bold = true;
-    text->color = engine::Color(1.0f, 0.84f, 0.2f, 1.0f);
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
+    rect->sizeDelta = {46, 46};
+    auto* image = label->AddComponent<engine::Image>();
+    image->sprite = RequirementIconSprite(WBallType::any);  // entry 0: the coin
+    image->raycastTarget = false;
     if (canvas) label->transform()->SetPosition(canvas->ScreenToWorldPoint({screenPosition.x, screenPosition.y}));
     bonusLbls.emplace_back(label);
-    StartRoutine(FlyLabel(label, points));
+    StartRoutine(FlyLabel(label));
 }
 
-engine::Routine GameSceneHUD::FlyLabel(engine::Ref<engine::GameObject> label, int points) {
+engine::Routine GameSceneHUD::FlyLabel(engine::Ref<engine::GameObject> label) {
     if (!label) co_return;
     const engine::Vector3 from = label->transform()->position();
     const engine::Vector3 to = goldHudGameText ? goldHudGameText->transform()->position() : from;
@@ -505,7 +675,7 @@ engine::Routine GameSceneHUD::FlyLabel(engine::Ref<engine::GameObject> label, in
         const float k = std::min(t / 0.6f, 1.0f);
         label->transform()->SetPosition(Lerp(from, to, k * k));
     }
-    SetGoldText(GoldAmount() + points);
+    SetGoldText(GoldAmount() + 1);
     engine::Destroy(label.Get());
 }
 

@@ -16,6 +16,7 @@
 #include "level_flow/LevelHudLink.h"
 
 namespace engine {
+class Animator;
 class Button;
 class CanvasGroup;
 class Image;
@@ -31,13 +32,16 @@ public:
     engine::Ref<engine::Image> requirementIcon;
     engine::Ref<engine::Text> ammountText;
     engine::Ref<engine::GameObject> greenCheckmark;
+    engine::Ref<engine::Animator> iconAnimation;  // "HudLeftIcon_set" and "HudLeftIcon_decrement"
 
     template <class V>
     void Fields(V& v) {
         v("requirementIcon", requirementIcon);
         v("ammountText", ammountText);
         v("greenCheckmark", greenCheckmark);
+        v("iconAnimation", iconAnimation);
     }
+    void PlayIconAnimation(const std::string& clip);
     void Set(WBallType type, int amount, const engine::Sprite& icon);
     void SetAmount(int amount);
     void SetRequirementDone();
@@ -133,9 +137,13 @@ public:
     engine::Ref<engine::Button> CancelBoostersButton;
     engine::Ref<engine::GameObject> zadoMessageBox;
     engine::Ref<engine::Text> zadoMessageText;
+    engine::Ref<engine::Animator> zadoAnimation;    // the goal bubble's "LevelDescription_in"
+    engine::Ref<engine::GameObject> zadoIcons;      // the row of goal icons in the bubble
+    engine::Ref<engine::Animator> hudAnimation;     // "GameUIStartState", "ShowGameUI"
     std::string requirementCounter;  // template of HudRequirementItem
     std::string jar;                 // template of MarblesProgressBar
     std::string hourglass;           // template of HourGlassProgressBar
+    std::string scoreLabel;          // template of the rising award and combo labels
     std::vector<HudRequirementItem*> requiredItemsForLevel;
     // Icons by ball type: the coin, then red, green, blue, yellow, orange, purple, strawberry, chocolate,
     // hazelnut, blackberry, walnut.
@@ -175,9 +183,13 @@ public:
         v("CancelBoostersButton", CancelBoostersButton);
         v("zadoMessageBox", zadoMessageBox);
         v("zadoMessageText", zadoMessageText);
+        v("zadoAnimation", zadoAnimation);
+        v("zadoIcons", zadoIcons);
+        v("hudAnimation", hudAnimation);
         v("requirementCounter", requirementCounter);
         v("jar", jar);
         v("hourglass", hourglass);
+        v("scoreLabel", scoreLabel);
         v("reqIcons", reqIcons);
         v("canvasRect", canvasRect);
         v("hudPanels", hudPanels);
@@ -208,7 +220,11 @@ public:
     float TempTimeInLevel() const override { return tempTimeInLevel; }
     void AddTimeInLevel(float seconds) override { tempTimeInLevel += seconds; }
     void SetBoosterButtonsInteractable(bool interactable) override;
-    void IncreseScore(int, engine::Vector3, const std::string&, engine::Color, const std::string&, int) override {}
+    // Adds no score: shows the award's label (or its points when it has none) rising from the point.
+    void IncreseScore(int points, engine::Vector3 position, const std::string& additionalStringForLabel,
+                      engine::Color additionalTextColor, const std::string& fromWhere, int comboCounter) override;
+    // A label that rises and fades over the level at a world point.
+    void ShowScoreLabel(const std::string& text, engine::Vector3 worldPosition, engine::Color color);
     void ClearBoosterUnlockedTutorial() override;
     void OnStoppedInsertingBalls() override {
         if (progresBar) progresBar->Stop();
@@ -217,7 +233,10 @@ public:
     void AddHudElement(WBall& ball);
     static std::string FloatSecondsToTimeFormat(float seconds);
     float FillLevelProgressBar() const;
+    // The end of the HUD's show animation: raises OnGameUIShown once.
     void ShowGameUIFinished();
+    // The opening of a collect level: the goal icons leave the bubble for their HUD counters.
+    void SlideIconsIntoHud();
 
     // ---- the booster bar ----
     void SetupBoosterMenu();
@@ -252,11 +271,21 @@ private:
     void SetHudRequirements();
     HudRequirementItem* AddCounter(WBallType type, int amount, engine::GameObject* parent);
     engine::Routine LevelDescription();
-    engine::Routine FlyLabel(engine::Ref<engine::GameObject> label, int points);
+    engine::Routine FlyLabel(engine::Ref<engine::GameObject> label);
     engine::Routine FlyToCounter(engine::Ref<engine::GameObject> flyer, engine::Ref<HudRequirementItem> counter,
-                                 int delta);
+                                 int delta, float delay);
+    engine::GameObject* MakeCollectionElement(WBallType type, engine::Vector3 worldPosition);
+    void PlayShowGameUI();
+    engine::Routine ShowGameUIFallback(float seconds);
+    engine::Routine SlideIcons();
+    engine::Routine FlyIcon(engine::Ref<HudRequirementItem> icon, engine::Ref<HudRequirementItem> counter);
+    // The goal icons shown in the bubble and the HUD counters they fly to.
+    std::vector<std::pair<engine::Ref<HudRequirementItem>, engine::Ref<HudRequirementItem>>> tempIconsList;
+    bool iconsSlid_ = false;
+    bool showPlayed_ = false;
     static inline engine::Ref<GameSceneHUD> instance_;
     engine::Connection boosterChanged_;
+    engine::Connection boosterBarToggled_;
     std::function<void()> skip_;
     bool shownUi_ = false;
 };

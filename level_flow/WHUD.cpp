@@ -2,13 +2,14 @@
 
 #include "chain/GameFlowManager.h"
 #include "chain/WBall.h"
-#include "chain/WChainEffects.h"
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/scenes/LevelPause.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "level_flow/GameSceneHUD.h"
+#include "shooter/WLevelEffects.h"
 
 using Tansy::GameLogic::GameFlowManager;
 
@@ -28,6 +29,17 @@ void WHUD::Awake() {
     SetGates(Tansy::PlayerStatsData::Instance().GetNextLevelToPlay());
 }
 
+void WHUD::OnEnable() {
+    reports_ = WLevelEffects::OnBallsDestroyed.Connect(
+        [this](int kind, int count, engine::Vector3 position) { OnDestructionReport(kind, count, position); });
+    cancelButton_ = WLevelEffects::OnBoosterCancelButton.Connect([this](bool active) { ActivateBoosterCancelButton(active); });
+}
+
+void WHUD::OnDisable() {
+    reports_ = {};
+    cancelButton_ = {};
+}
+
 void WHUD::Start() {
     if (BoostersRoot1) BoostersRoot1->SetActive(showBoostersRoot);
     const bool gates[3] = {showBooster1, showBooster2, showBooster3};
@@ -42,10 +54,31 @@ void WHUD::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
+const char* WHUD::ComboTextKey(int comboCounter) {
+    switch (comboCounter) {
+        case 3: return "nice";
+        case 4: return "awesome";
+        case 5: return "fantastic";
+        default: return nullptr;
+    }
+}
+
+void WHUD::OnDestructionReport(int kind, int ballCount, engine::Vector3 position) {
+    switch (kind) {
+        case 0: IncreseScoreTask(ballCount, position); break;
+        case 1: IncreseScoreSpecial(ballCount, position); break;
+        default: IncreseScoreBooster(ballCount, position); break;
+    }
+}
+
 void WHUD::IncreseScoreTask(int ballCount, engine::Vector3 position) {
+    // The strike bonus counts matches from the level's reports itself; counting here too would award
+    // every strike twice.
     auto* combos = WLevelServices::Combos();
-    if (!combos || combos->ComboCounter() == 0)
-        if (auto* effects = WChainEffects::Effects()) effects->IncrementStrikeBonus(position);
+    if (const char* key = combos ? ComboTextKey(combos->ComboCounter()) : nullptr)
+        if (auto* hud = GameSceneHUD::Instance())
+            hud->ShowScoreLabel(Tansy::Localization::LocalizationManager::Get(key), position,
+                                engine::Color(1.0f, 0.86f, 0.3f, 1.0f));
     OnBallsDestroyed.Invoke(ballCount);
 }
 

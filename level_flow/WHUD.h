@@ -1,8 +1,9 @@
 #pragma once
 // The level's second HUD component, which the chain engine, the shooter and the booster pieces talk to:
-// it turns every destruction of balls into OnBallsDestroyed (the chakra meter listens), starts the strike
-// bonus after a match without a combo, pauses the level for a set time on request, and gates a booster
-// bar of two rows of three buttons by the level. It keeps no score.
+// it turns the level's destruction reports into OnBallsDestroyed and shows the combo texts of matches,
+// hides the booster cancel buttons when the shooter says so, pauses the level for a set time on request,
+// and gates a booster bar of two rows of three buttons by the level. It keeps no score, and it leaves
+// the strike bonus alone: that counts itself from the same reports.
 
 #include <vector>
 
@@ -48,9 +49,15 @@ public:
     static void SetGates(int nextLevel);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
+    // The text a match shows at a combo count: "nice" at 3, "awesome" at 4, "fantastic" at 5, else none.
+    static const char* ComboTextKey(int comboCounter);
+    // One of the level's destruction reports (kind 0 match, 1 special piece, 2 booster).
+    void OnDestructionReport(int kind, int ballCount, engine::Vector3 position);
     void IncreseScoreTask(int ballCount, engine::Vector3 position);
     void IncreseScoreSpecial(int ballCount, engine::Vector3 position);
     void IncreseScoreBooster(int ballCount, engine::Vector3 position);
@@ -64,4 +71,6 @@ public:
 private:
     engine::Routine StopAll(float time);
     static inline engine::Ref<WHUD> instance_;
+    engine::Connection reports_;
+    engine::Connection cancelButton_;
 };

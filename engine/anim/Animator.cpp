@@ -140,8 +140,16 @@ void Animator::Step(float deltaTime) {
     const bool fresh = fresh_;
     fresh_ = false;
     const double prev = time_;
-    time_ += static_cast<double>(deltaTime) * rate;
-    if (!clip || !clip->isLooping()) time_ = std::clamp(time_, 0.0, static_cast<double>(length));
+    if (!st.timeParameter.empty()) {
+        // Toward the parameter's point of the clip, at the state's speed at most.
+        const double target = std::clamp(static_cast<double>(GetFloat(st.timeParameter)), 0.0, 1.0) * length;
+        const double step = std::abs(static_cast<double>(deltaTime) * rate);
+        time_ = std::clamp(target, prev - step, prev + step);
+    } else {
+        time_ += static_cast<double>(deltaTime) * rate;
+    }
+    if (!clip || !clip->isLooping() || !st.timeParameter.empty())
+        time_ = std::clamp(time_, 0.0, static_cast<double>(length));
 
     SampleCurrent();
     if (clip) {

@@ -75,6 +75,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             if (!p || p->type != AnimatorParameterType::Float)
                 ctx.Error("state \"" + s.name + "\": speed parameter \"" + s.speedParameter + "\" is not a float");
         }
+        if (!s.timeParameter.empty()) {
+            const AnimatorParameter* p = c->FindParameter(s.timeParameter);
+            if (!p || p->type != AnimatorParameterType::Float)
+                ctx.Error("state \"" + s.name + "\": time parameter \"" + s.timeParameter + "\" is not a float");
+        }
     }
     for (auto& t : c->anyState) CheckTransition(*c, t, "any state", ctx);
     for (auto& s : c->states) {

@@ -7,7 +7,8 @@
 //                "transitions": [{"to": "Show", "conditions": [{"parameter": "Open", "mode": "If"}]}]},
 //               {"name": "Show", "clip": "Animations/Show", "speedParameter": "Speed",
 //                "transitions": [{"to": "Idle", "hasExitTime": true, "exitTime": 1}]},
-//               {"name": "Idle", "clip": "Animations/Idle"}],
+//               {"name": "Idle", "clip": "Animations/Idle"},
+//               {"name": "Fill", "clip": "Animations/Fill", "timeParameter": "Amount", "speed": 4}],
 //    "anyState": [{"to": "Hidden", "conditions": [{"parameter": "Close", "mode": "If"}]}]}
 //
 // Transitions switch at once (no cross-fade); a trigger is used up by the transition it fires.
@@ -74,6 +75,9 @@ struct AnimatorState {
     std::string clip;  // game path of the clip; a state without one holds still
     float speed = 1;
     std::string speedParameter;  // a float parameter multiplying speed, when set
+    // A float parameter (0 to 1) the state's normalised time follows instead of running on: the time
+    // moves toward it at the state's speed at most, so a clip can show a value that jumps smoothly.
+    std::string timeParameter;
     std::vector<AnimatorTransition> transitions;
     template <class V>
     void Fields(V& v) {
@@ -81,6 +85,7 @@ struct AnimatorState {
         v("clip", clip);
         v("speed", speed);
         v("speedParameter", speedParameter);
+        v("timeParameter", timeParameter);
         v("transitions", transitions);
     }
 };

@@ -15,6 +15,7 @@
 #include "foundation/scenes/LevelPause.h"
 #include "foundation/scenes/SceneController.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/MapHUD.h"
 #include "level_flow/LevelResults.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/BoosterManager.h"
@@ -40,6 +41,8 @@ bool StartLevel(int level, const WLevel* levelData) {
         if (auto* popups = PopupController::Instance()) popups->ShowPopupOver(PopupType::PopupZeroLives);
         return false;
     }
+    // The level the map's play flow loads, for the run.
+    MapHUD::currentLevel = player.GetNextLevelToPlay();
     if (auto* analytics = Analytics::AnalyticsController::Instance()) {
         using Analytics::EventParameter;
         const std::string type = levelData ? engine::EnumToString(levelData->levelType) : "NONE";
@@ -88,13 +91,7 @@ void PopupPlay::OnInitialized(const PopupParams& param) {
         poupTitle->text = LocalizationManager::Get("level") + " " +
                           std::to_string(currentLevel ? currentLevel->levelIndex : nextLevel_);
     const LevelType type = currentLevel ? currentLevel->levelType : LevelType::NONE;
-    if (fillLevelType) fillLevelType->SetActive(type == LevelType::DESTROY_ALL);
-    if (timeLevelType) timeLevelType->SetActive(type == LevelType::TIMED);
-    if (type == LevelType::TIMED && timeLevelTypeTime)
-        timeLevelTypeTime->text = TimeLimitText(currentLevel->timeToCompleteLevel);
-    if (type == LevelType::COLLECT)
-        for (const auto& [ball, count] : currentLevel->levelRequirements)
-            AddRequirementIcon(SetRequirementIcon(ball), std::to_string(count));
+    ShowGoal(currentLevel.get());
 
     if (InLevelScene()) {
         // The retry screen: the level behind it stays paused until the scene changes.
@@ -120,6 +117,17 @@ void PopupPlay::OnInitialized(const PopupParams& param) {
             const int index = static_cast<int>(option.booster);
             option.boosterButton->onClick.AddListener([this, index] { ActivatePreLevelBooster(index); });
         }
+}
+
+void PopupPlay::ShowGoal(const WLevel* level) {
+    const LevelType type = level ? level->levelType : LevelType::NONE;
+    if (fillLevelType) fillLevelType->SetActive(type == LevelType::DESTROY_ALL);
+    if (timeLevelType) timeLevelType->SetActive(type == LevelType::TIMED);
+    if (type == LevelType::TIMED && timeLevelTypeTime) timeLevelTypeTime->text = TimeLimitText(level->timeToCompleteLevel);
+    if (collectLevelType && type != LevelType::COLLECT) collectLevelType->SetActive(false);
+    if (type == LevelType::COLLECT)
+        for (const auto& [ball, count] : level->levelRequirements)
+            AddRequirementIcon(SetRequirementIcon(ball), std::to_string(count));
 }
 
 engine::GameObject* PopupPlay::AddRequirementIcon(const engine::Sprite& sprite, const std::string& count) {

@@ -95,6 +95,8 @@ public:
     void ActionAfterOpen() override;
     void FaderPressedOnAction() override;
 
+    // The goal preview of a level: the jar, the clock with its limit, or the icons of what to collect.
+    void ShowGoal(const WLevel* level);
     void SetupPreLevelBoosters();
     void SetupIngredientIcons(LevelType levelType);
     engine::Sprite SetRequirementIcon(WBallType ballType) const;

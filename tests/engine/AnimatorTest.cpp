@@ -194,6 +194,35 @@ TEST_F(AnimatorFixture, PlayAndStateQueries) {
     Frame(0.1);
 }
 
+TEST_F(AnimatorFixture, TimeParameterStateFollowsItsValueAtTheStateSpeed) {
+    // Fade (1 s, alpha 0 -> 1) shown at the point a float names, moving at most 4 clip seconds a second.
+    Write("Animators/Gauge", R"({"parameters": [{"name": "Amount", "type": "Float"}],
+        "states": [{"name": "Gauge", "clip": "Animations/Fade", "timeParameter": "Amount", "speed": 4}]})");
+    Animator* a = MakeAnimator(R"({"controller": "Animators/Gauge"})");
+    ASSERT_TRUE(a);
+    Frame(0.1);
+    EXPECT_FLOAT_EQ(probe->alpha, 0);  // the parameter stands at 0: the clock does not run the clip
+    a->SetFloat("Amount", 0.3f);
+    Frame(0.05);
+    EXPECT_NEAR(probe->alpha, 0.2f, 1e-4f);  // 0.05 s x 4 of the way
+    Frame(0.05);
+    EXPECT_NEAR(probe->alpha, 0.3f, 1e-4f);  // there, and it stays
+    Frame(0.5);
+    EXPECT_NEAR(probe->alpha, 0.3f, 1e-4f);
+    a->SetFloat("Amount", 7);  // clamped to the clip's end; events crossed on the way fire
+    Frames(0.3, 0.05);
+    EXPECT_NEAR(probe->alpha, 1, 1e-4f);
+    EXPECT_EQ(probe->calls, (Calls{"A", "B7", "C"}));
+    a->SetFloat("Amount", 0);  // back down at the same rate
+    Frame(0.1);
+    EXPECT_NEAR(probe->alpha, 0.6f, 1e-4f);
+
+    std::string error;
+    EXPECT_FALSE(AnimatorController::FromJson(*ParseJson(R"({"parameters": [{"name": "Go", "type": "Trigger"}],
+        "states": [{"name": "A", "timeParameter": "Go"}]})"), "Animators/Bad", &error));
+    EXPECT_NE(error.find("time parameter"), std::string::npos) << error;
+}
+
 TEST_F(AnimatorFixture, UnscaledAnimatorsMoveWhileTheGameIsPaused) {
     Animator* scaled = MakeAnimator(R"({"clips": ["Animations/Fade"]})");
     AnimEventProbe* scaledProbe = probe;

@@ -21,6 +21,7 @@
 #include "foundation/scenes/ServiceLinks.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/MapHUD.h"
 #include "level_flow/LevelResults.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/popups/PopupBuyBooster.h"
@@ -264,6 +265,15 @@ TEST_F(LevelFlowPopups, ThePreLevelPopupPreviewsTheGoalOfTheNextLevel) {
     for (auto* icon : play->collectLevelType->transform()->children())
         EXPECT_EQ(icon->Find("Count")->gameObject()->GetComponent<engine::Text>()->text, "25");
 
+    // A timed level shows the clock with its limit and nothing to collect.
+    const auto timed = WLevel::LoadLevel(90, std::string(TANSY_TEST_DATA) + "/levels/timed-");
+    ASSERT_TRUE(timed);
+    play->ShowGoal(timed.get());
+    EXPECT_FALSE(Shown(play->fillLevelType));
+    EXPECT_TRUE(Shown(play->timeLevelType));
+    EXPECT_FALSE(Shown(play->collectLevelType));
+    EXPECT_EQ(play->timeLevelTypeTime->text, "01:30");
+
     EXPECT_EQ(PopupPlay::TimeLimitText(90), "01:30");
     EXPECT_EQ(PopupPlay::TimeLimitText(725), "12:05");
 }
@@ -273,10 +283,12 @@ TEST_F(LevelFlowPopups, StartingALevelTakesALifeAndClearsTheLevelCounters) {
     WEndLevel::rewindCount = 3;
     WEndLevel::coinsSpentInLevel = 1200;
     WEndLevel::boostersUsedInLevel = 2;
+    Tansy::MapHUD::currentLevel = 99;
     auto* play = Open<PopupPlay>(PopupType::PopupPlay);
     ASSERT_NE(play, nullptr);
     play->playButton->onClick.Invoke();
     play->playButton->onClick.Invoke();
+    EXPECT_EQ(Tansy::MapHUD::currentLevel, 1);  // the map's play flow loads the level started
     EXPECT_EQ(player.GetLivesCount(), 4);
     EXPECT_EQ(WEndLevel::rewindCount, 0);
     EXPECT_EQ(WEndLevel::coinsSpentInLevel, 0);
@@ -445,6 +457,9 @@ TEST_F(LevelRound, ALostLevelDeclinesTheContinueRetriesAndWins) {
     EXPECT_EQ(player.GetLivesCount(), 5);
     EXPECT_GE(player.GetGoldAmount(), 50);
     EXPECT_LE(player.GetGoldAmount(), 70);
+    // The bonus's flying coins add one each to the HUD's counter: never more than the player was paid.
+    ASSERT_NE(GameSceneHUD::Instance(), nullptr);
+    EXPECT_LE(GameSceneHUD::Instance()->GoldAmount(), player.GetGoldAmount());
     ASSERT_TRUE(PlayUntil("scene: SceneMap", 60));
     // Level 1's tutorial shows on each attempt until the level is won; the scripted player follows it.
     const std::string tutorial[] = {"tutorial Shooter: step 0 tapped SpotlightButton", "tutorial Shooter: step 1 tapped Fade"};
