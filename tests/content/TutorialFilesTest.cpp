@@ -165,6 +165,9 @@ TEST(TutorialFiles, EachGameplayTutorialStandsOnALevelThatHasWhatItTeaches) {
         {TutorialName::Blackberry, "ingredientType", 1002}, {TutorialName::Hazelnut, "ingredientType", 1500},
         {TutorialName::Walnut, "ingredientType", 1501},     {TutorialName::Timed, "levelType", 2},
         {TutorialName::Chakra, "chakraPerBallIncrease", std::nullopt},
+        {TutorialName::CandyWrap, "candyWrapPercent", std::nullopt},
+        {TutorialName::Gummy, "gummyAverageShow", std::nullopt},
+        {TutorialName::Pearl, "pearlAverageShow", std::nullopt},
     };
     int highestShipped = 0;
     while (std::filesystem::exists(kResources / ("Game/LevelsJSON/level" + std::to_string(highestShipped + 1) + ".json")))
@@ -191,6 +194,10 @@ TEST(TutorialFiles, EachGameplayTutorialStandsOnALevelThatHasWhatItTeaches) {
         }
         const Json level = ReadJson(levelFile);
         EXPECT_EQ(level.value("levelIndex", 0), file->level);
+        if (name == TutorialName::TwoShooterPath) {
+            const Json path = ReadJson("Game/PathsJSON/extractedpath" + std::to_string(level.value("pathIndex", 0)) + ".json");
+            EXPECT_GE(path.value("shooterPositions", Json::array()).size(), 2u) << levelFile << " has one shooter spot";
+        }
         for (const auto& t : table) {
             if (t.name != name) continue;
             ASSERT_TRUE(level.contains(t.member)) << levelFile << " has no " << t.member;
