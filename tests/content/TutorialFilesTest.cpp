@@ -116,7 +116,7 @@ TEST(TutorialFiles, EveryGameplayTutorialAndEveryShippedFileLoadsAndHoldsItsRule
     for (int v = static_cast<int>(TutorialName::Shooter); v <= static_cast<int>(TutorialName::Pearl); ++v)
         EXPECT_TRUE(have.count(static_cast<TutorialName>(v)))
             << engine::EnumToString(static_cast<TutorialName>(v)) << " has no step file";
-    for (TutorialName name : {TutorialName::TaskTablet2, TutorialName::CollectRecipe, TutorialName::PreLevelBomb,
+    for (TutorialName name : {TutorialName::TaskTablet1, TutorialName::TaskTablet2, TutorialName::ShowCookbook, TutorialName::CollectRecipe, TutorialName::PreLevelBomb,
                               TutorialName::PreLevelColorBomb, TutorialName::PreLevelColorMist})
         EXPECT_TRUE(have.count(name)) << engine::EnumToString(name) << " has no step file";
 
