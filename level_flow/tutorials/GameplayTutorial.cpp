@@ -434,6 +434,13 @@ void GameplayBoosterTutorial::Begin() {
                            engine::EnumToString(tutorialName), boosterButton);
         return;
     }
+    // A booster the player cannot use here (a level started out of turn, below the booster's unlock)
+    // is not taught: the level is not paused for a button that cannot be pressed.
+    if (!button->gameObject()->activeInHierarchy() || !button->interactable()) {
+        engine::Log::Warning("Gameplay tutorial {}: its booster button is not usable on this level",
+                             engine::EnumToString(tutorialName));
+        return;
+    }
     listened_ = button;
     extraTarget_ = button;
     pressListener_ = button->onClick.AddListener([this] { OnClick(); });

@@ -116,7 +116,7 @@ TEST(TutorialFiles, EveryGameplayTutorialAndEveryShippedFileLoadsAndHoldsItsRule
     for (int v = static_cast<int>(TutorialName::Shooter); v <= static_cast<int>(TutorialName::Pearl); ++v)
         EXPECT_TRUE(have.count(static_cast<TutorialName>(v)))
             << engine::EnumToString(static_cast<TutorialName>(v)) << " has no step file";
-    for (TutorialName name : {TutorialName::TaskTablet2, TutorialName::CollectRecipe, TutorialName::PreLevelBomb,
+    for (TutorialName name : {TutorialName::TaskTablet1, TutorialName::TaskTablet2, TutorialName::ShowCookbook, TutorialName::CollectRecipe, TutorialName::PreLevelBomb,
                               TutorialName::PreLevelColorBomb, TutorialName::PreLevelColorMist})
         EXPECT_TRUE(have.count(name)) << engine::EnumToString(name) << " has no step file";
 
@@ -165,6 +165,9 @@ TEST(TutorialFiles, EachGameplayTutorialStandsOnALevelThatHasWhatItTeaches) {
         {TutorialName::Blackberry, "ingredientType", 1002}, {TutorialName::Hazelnut, "ingredientType", 1500},
         {TutorialName::Walnut, "ingredientType", 1501},     {TutorialName::Timed, "levelType", 2},
         {TutorialName::Chakra, "chakraPerBallIncrease", std::nullopt},
+        {TutorialName::CandyWrap, "candyWrapPercent", std::nullopt},
+        {TutorialName::Gummy, "gummyAverageShow", std::nullopt},
+        {TutorialName::Pearl, "pearlAverageShow", std::nullopt},
     };
     int highestShipped = 0;
     while (std::filesystem::exists(kResources / ("Game/LevelsJSON/level" + std::to_string(highestShipped + 1) + ".json")))
@@ -191,6 +194,10 @@ TEST(TutorialFiles, EachGameplayTutorialStandsOnALevelThatHasWhatItTeaches) {
         }
         const Json level = ReadJson(levelFile);
         EXPECT_EQ(level.value("levelIndex", 0), file->level);
+        if (name == TutorialName::TwoShooterPath) {
+            const Json path = ReadJson("Game/PathsJSON/extractedpath" + std::to_string(level.value("pathIndex", 0)) + ".json");
+            EXPECT_GE(path.value("shooterPositions", Json::array()).size(), 2u) << levelFile << " has one shooter spot";
+        }
         for (const auto& t : table) {
             if (t.name != name) continue;
             ASSERT_TRUE(level.contains(t.member)) << levelFile << " has no " << t.member;

@@ -187,6 +187,18 @@ TEST_F(GameplayTutorials, TheBoosterTutorialLiftsItsButtonThePressUsesTheBooster
     EXPECT_EQ(PlayerStatsData::Instance().GetBoosterAmount(Booster::Smasher), 3);
 }
 
+TEST_F(GameplayTutorials, ABoosterTutorialOnALevelWhereItsBoosterIsLockedLeavesTheLevelAlone) {
+    Player(0, 0);  // a level started out of turn: the Smasher is still locked and the bar hidden
+    MarkWatched(TutorialName::Shooter);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    auto* tutorial = AddOnLevel1<GameplayBoosterTutorial>(TutorialName::Smasher);
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(StepSeconds([&] { return tutorial->eventCounter >= 2; }, 30));
+    StepFrames(60);
+    EXPECT_FALSE(tutorial->IsWaitingForTap());
+    EXPECT_FALSE(WMain::isGamePaused);
+}
+
 TEST_F(GameplayTutorials, APreLevelBoosterTutorialMakesItsBallFromTheStockShootsItAndAWinGivesThree) {
     Player(16, 0);
     engine::Settings::Set("dev.level", 1);
