@@ -12,12 +12,15 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/records/TutorialSave.h"
 #include "foundation/scenes/LevelPause.h"
 #include "foundation/scenes/ServiceLinks.h"
+#include "foundation/tutorials/ClickTutorial.h"
+#include "foundation/tutorials/TutorialManager.h"
 #include "level_flow/LevelResults.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/popups/PopupBuyBooster.h"
@@ -345,6 +348,28 @@ TEST_F(LevelFlowPopups, OnItsUnlockLevelABoosterIsFreeAndStaysOn) {
     EXPECT_TRUE(bomb->activated);
     EXPECT_TRUE(WGameSettings::ActivatedPreLevelBoosters[0]);
     EXPECT_EQ(PopupController::Instance()->GetPopup(PopupType::PopupBuyBooster), nullptr);
+}
+
+TEST_F(LevelFlowPopups, OnItsUnlockLevelTheBoostersTutorialPointsAtPlayAndItsTapEndsIt) {
+    using Tansy::Tutorials::TutorialName;
+    Player(16, 0);
+    auto& watched = Tansy::Tutorials::TutorialSave::Instance();
+    watched.TutorialsWatched.Remove(TutorialName::PreLevelBomb);
+    auto* play = Open<PopupPlay>(PopupType::PopupPlay);
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(Shown(play->cancelButton)) << "the tutorial's popup cannot be cancelled";
+    auto* tutorials = Tansy::Tutorials::TutorialManager::InstanceIfPresent();
+    ASSERT_NE(tutorials, nullptr);
+    auto* tutorial = tutorials->GetActiveTutorial(TutorialName::PreLevelBomb);
+    ASSERT_NE(tutorial, nullptr);
+    StepFrames(30);
+    EXPECT_EQ(tutorial->TutorialData.size(), 1u) << "the step file's play button took its step";
+    EXPECT_TRUE(tutorial->arrow);
+    ASSERT_NE(play->playButton->gameObject()->GetComponent<engine::Canvas>(), nullptr) << "Play is lifted above the fade";
+
+    play->playButton->onClick.Invoke();
+    EXPECT_TRUE(watched.GetIfTutorialWatched(TutorialName::PreLevelBomb));
+    EXPECT_FALSE(tutorials->IsAnyTutorialActive());
 }
 
 TEST(LevelCompleteTexts, IngredientAmountsAndTheCookbookLine) {
