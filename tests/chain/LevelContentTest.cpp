@@ -1,11 +1,16 @@
 // Every level and path file that ships loads, its paths sample, and it keeps the rules the chain engine
-// and the path drawing rely on.
+// and the path drawing rely on and the layout rules (shooter spots clear of paths, holes and the frame's
+// edges); the levels' kinds, ingredients, tutorial balls and boss stands agree with each other, no two
+// levels share a path, and together the levels show every level type and special-piece family.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
+#include "chain/CookbookLevelService.h"
 #include "chain/LevelElements.h"
 #include "chain/WGameSettings.h"
 #include "chain/WLevel.h"
@@ -54,8 +59,12 @@ TEST_F(LevelContent, EveryPathFileKeepsThePathRules) {
 }
 
 TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
-    std::set<int> pathFilesUsed;
-    bool multiPathLevel = false, crossingLevel = false;
+    using Tansy::Cookbook::IngredientBehavior;
+    std::map<int, int> levelOfPathFile;
+    std::set<LevelType> types;
+    std::set<std::string> families;
+    std::set<size_t> pathCounts;
+    bool crossingLevel = false, severalSpots = false;
     int levels = 0;
     for (int n = 1; engine::Resources::Exists(WLevel::ResourcePath(n)); ++n, ++levels) {
         SCOPED_TRACE("level " + std::to_string(n));
@@ -63,18 +72,51 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
         ASSERT_TRUE(level);
         EXPECT_EQ(level->levelIndex, n);
         EXPECT_NE(level->levelType, LevelType::NONE);
+        EXPECT_NE(level->levelType, LevelType::DRAGONFLY) << "the game never sends dragonflies in";
+        types.insert(level->levelType);
         EXPECT_GT(level->speedOfBallInPath, 0);
         EXPECT_GT(level->speedOfBallShot, 0);
         EXPECT_GT(level->timeForInsertingBalls, 0);
 
+        // Plain colours, and skulls and mines only where the level switches them on.
         ASSERT_FALSE(level->typeOfballs.empty());
-        for (auto t : level->typeOfballs) EXPECT_TRUE(IsColour(t)) << ToInt(t);
+        EXPECT_TRUE(IsColour(level->typeOfballs.front())) << "the first kind is the fallback colour";
+        for (auto t : level->typeOfballs) {
+            if (t == WBallType::skull_ball) {
+                EXPECT_NE(level->skullAverageShow, 0) << "skulls in the feed of a level without skulls";
+                families.insert("skulls");
+            } else if (t == WBallType::mine_ball) {
+                EXPECT_NE(level->mineAverageShow, 0) << "mines in the feed of a level without mines";
+                families.insert("mines");
+            } else {
+                EXPECT_TRUE(IsColour(t)) << ToInt(t);
+            }
+        }
         auto& runs = level->randomesFactorForBallsInPath;
         ASSERT_FALSE(runs.empty());
         EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](int r) { return r >= 1; }));
         EXPECT_EQ(runs.back(), *std::max_element(runs.begin(), runs.end())) << "the last run length must be the largest";
 
-        // The tutorial levels' predefined balls and shooter colours come from the level's colours.
+        // Ingredients: a count comes with a behaviour and a kind that fits it, and the other way round.
+        const int ingredient = ToInt(level->ingredientType);
+        const bool detachable = ingredient >= 1000 && ingredient <= 1002;
+        const bool crackable = ingredient >= 1500 && ingredient <= 1501;
+        if (level->ingredientCount != 0 || level->ingredientBehavior != IngredientBehavior::None) {
+            EXPECT_GT(level->ingredientCount, 0);
+            EXPECT_NE(ingredient, 0) << "an ingredient count without an ingredient";
+            if (level->ingredientBehavior == IngredientBehavior::Detachable) {
+                EXPECT_TRUE(detachable) << ingredient;
+                families.insert("rolling ingredients");
+            } else {
+                EXPECT_EQ(level->ingredientBehavior, IngredientBehavior::Crackable);
+                EXPECT_TRUE(crackable) << ingredient;
+                families.insert("nuts");
+            }
+        } else {
+            EXPECT_EQ(ingredient, 0) << "an ingredient kind without a count";
+        }
+
+        // The tutorial levels' predefined balls and shooter colours come from the level's own kinds.
         auto has = [&](WBallType t) {
             return std::find(level->typeOfballs.begin(), level->typeOfballs.end(), t) != level->typeOfballs.end();
         };
@@ -84,8 +126,16 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
                 for (auto t : perPath) {
                     if (IsColour(t)) {
                         EXPECT_TRUE(has(t)) << "predefined ball " << ToInt(t);
+                    } else if (t == WBallType::pearl_ball) {
+                        EXPECT_NE(level->pearlAverageShow, 0) << "a predefined pearl on a level without pearls";
                     } else {
-                        EXPECT_EQ(level->ingredientType, t) << "predefined special " << ToInt(t);
+                        // The cookbook picks the level's ingredient when it starts, and a predefined
+                        // ingredient ball takes that kind: it needs ingredients of its own behaviour.
+                        const int kind = ToInt(t);
+                        EXPECT_GT(level->ingredientCount, 0) << "predefined ingredient " << kind;
+                        EXPECT_EQ(level->ingredientBehavior, kind >= 1500 ? IngredientBehavior::Crackable
+                                                                          : IngredientBehavior::Detachable)
+                            << "predefined ingredient " << kind;
                     }
                 }
         if (auto it = WGameSettings::predefinedFirstShooterBalls.find(n);
@@ -99,22 +149,56 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
         if (level->levelType == LevelType::COLLECT) {
             EXPECT_FALSE(level->levelRequirements.empty());
         }
-        if (level->ingredientBehavior != Tansy::Cookbook::IngredientBehavior::None) {
-            EXPECT_GT(level->ingredientCount, 0);
+        if (level->levelType == LevelType::TIMED) {
+            EXPECT_GT(level->timeToCompleteLevel, 0) << "a timed level without a time";
         }
+
+        if (level->candyWrapPercent > 0) families.insert("candy wraps");
+        if (level->pearlAverageShow > 0) families.insert("pearls");
+        if (level->gummyAverageShow > 0) families.insert("gummy balls");
+        if (level->SnowBallHoleAverage > 0 && level->SnowBallHoleLevel > 0) families.insert("snow hole");
+        if (level->GummyHoleAverage > 0 && !(level->SnowBallHoleAverage > 0 && level->SnowBallHoleLevel > 0))
+            families.insert("gummy hole");
+        if (level->gemCount > 0) families.insert("gems");
+        if (level->stoneCount > 0) families.insert("stones");
+        if (level->lavaCount > 0) families.insert("lava");
 
         auto paths = LoadPathFile(level->pathIndex);
         ASSERT_TRUE(paths) << "path file " << level->pathIndex;
-        pathFilesUsed.insert(level->pathIndex);
-        multiPathLevel = multiPathLevel || paths->paths.size() > 1;
+        // No two levels on one path.
+        if (auto [it, fresh] = levelOfPathFile.emplace(level->pathIndex, n); !fresh)
+            ADD_FAILURE() << "path file " << level->pathIndex << " is already level " << it->second << "'s";
+        pathCounts.insert(paths->paths.size());
+        severalSpots = severalSpots || paths->shooterPositions.size() > 1;
         for (const auto& path : paths->paths)
             crossingLevel = crossingLevel || !Tansy::Content::MeasurePath(path).crossesBackward.empty();
+
+        // A boss level names a health for every boss stand of its path file and uses some of them.
+        if (level->levelType == LevelType::ZOZIDIR) {
+            families.insert("boss");
+            EXPECT_FALSE(paths->zozidirCoordinates.empty()) << "a boss level on a path without boss stands";
+            EXPECT_EQ(level->zozidirHealth.size(), paths->zozidirCoordinates.size());
+            EXPECT_EQ(level->zozidirPositionUsed.size(), paths->zozidirCoordinates.size());
+            EXPECT_TRUE(std::any_of(level->zozidirPositionUsed.begin(), level->zozidirPositionUsed.end(),
+                                    [](bool used) { return used; }));
+            for (int health : level->zozidirHealth) EXPECT_GT(health, 0);
+        }
     }
     EXPECT_GE(levels, 10);
-    EXPECT_TRUE(multiPathLevel);
+    // What the levels together show the player.
+    for (LevelType t : {LevelType::DESTROY_ALL, LevelType::TIMED, LevelType::ZOZIDIR, LevelType::COLLECT})
+        EXPECT_TRUE(types.count(t)) << "no level of type " << static_cast<int>(t);
+    if (levels >= 80) {
+        for (const char* family : {"boss", "skulls", "mines", "rolling ingredients", "nuts", "candy wraps", "pearls",
+                                   "gummy balls", "snow hole", "gummy hole", "gems", "stones", "lava"})
+            EXPECT_TRUE(families.count(family)) << "no level with " << family;
+        EXPECT_TRUE(pathCounts.count(3)) << "no level with three paths";
+    }
+    EXPECT_TRUE(pathCounts.count(2)) << "no level with two paths";
     EXPECT_TRUE(crossingLevel);
+    EXPECT_TRUE(severalSpots) << "no level with two or more shooter spots";
     // Every shipped path file is played by some level.
-    EXPECT_EQ(pathFilesUsed.size(), engine::Resources::List("Game/PathsJSON", {".json"}).size());
+    EXPECT_EQ(levelOfPathFile.size(), engine::Resources::List("Game/PathsJSON", {".json"}).size());
 }
 
 }  // namespace

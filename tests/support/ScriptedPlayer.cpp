@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "chain/GameData.h"
+#include "chain/GameFlowManager.h"
+#include "chain/PowerUpManager.h"
+#include "level_flow/WLevelTimer.h"
 #include "chain/PathGeometry.h"
 #include "chain/PathLoader.h"
 #include "chain/WBall.h"
@@ -27,6 +30,7 @@
 #include "shooter/WZozidir.h"
 
 using Tansy::Data::GameData;
+using Tansy::GameLogic::GameFlowManager;
 
 namespace tansy::test {
 
@@ -57,6 +61,16 @@ WBall* ScriptedPlayer::ChooseNut(const WShooter& shooter) {
                 return ball;
     }
     return nullptr;
+}
+
+WBall* ScriptedPlayer::ChooseRear(const WShooter& shooter) {
+    WBall* best = nullptr;
+    for (WLevelPath* path : WMain::LevelPaths()) {
+        if (!path->chainOfAllBalls) continue;
+        for (WBall* ball : path->chainOfAllBalls->GetAllBalls())
+            if (Reachable(shooter, *path, *ball) && (!best || ball->positionInPath < best->positionInPath)) best = ball;
+    }
+    return best;
 }
 
 WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind, bool* paired) {
@@ -96,8 +110,31 @@ void ScriptedPlayer::Act(WShooter& shooter) {
     if (!shoots || !shooter.CanShoot()) return;
     WBall* loaded = shooter.currentBallToShoot.Get();
     if (!loaded) return;
+    // A swap asked for plays its clip first; wait for it (or give up on it after half a second).
+    if (swapWait_ > 0) {
+        if (loaded == swappedFrom_ && --swapWait_ > 0) return;
+        swapWait_ = 0;
+    }
     bool paired = false;
     WBall* target = ChooseTarget(shooter, loaded->type, &paired);
+    // The next ball would make a match where the loaded one makes none, or has somewhere to go where the
+    // loaded one has none: swap the two first.
+    if (!paired && swaps && loaded != swappedFrom_) {
+        if (WBall* next = shooter.nextBallToShoot.Get(); next && next->type != loaded->type) {
+            bool nextPaired = false;
+            WBall* nextTarget = ChooseTarget(shooter, next->type, &nextPaired);
+            if ((nextPaired || (!target && nextTarget)) && shooter.ReplaceBallForShootAndCurrentBall()) {
+                ++swapsMade;
+                swappedFrom_ = loaded;
+                if (shooter.currentBallToShoot.Get() == loaded) {
+                    swapWait_ = 30;
+                    return;
+                }
+                loaded = shooter.currentBallToShoot.Get();
+                target = ChooseTarget(shooter, loaded->type, &paired);
+            }
+        }
+    }
     engine::Vector2 aim;
     if (WZozidir* boss = WZozidir::Instance();
         !paired && boss && boss->currentState == WZozidir::ZozidirStates::STANDING && boss->ZozidirCharactedInGame) {
@@ -106,6 +143,10 @@ void ScriptedPlayer::Act(WShooter& shooter) {
         aim = engine::Vector2(nut->transform()->position());
     } else if (target) {
         aim = engine::Vector2(target->transform()->position());
+    } else if (WBall* rear = ChooseRear(shooter)) {
+        // No ball of the loaded colour in reach: get rid of it at the back of a chain, far from the hole,
+        // rather than hold the shooter while the chains roll on.
+        aim = engine::Vector2(rear->transform()->position());
     } else {
         return;
     }
@@ -114,6 +155,7 @@ void ScriptedPlayer::Act(WShooter& shooter) {
     if (shooter.ShotCurentBall()) {
         shooter.CreateBallForShooter();
         ++shotsFired;
+        swappedFrom_ = nullptr;
     }
 }
 
@@ -122,6 +164,23 @@ void ScriptedPlayer::Act(WShooter& shooter) {
 class ScriptedLevel::ClockHud : public ILevelHud {
 public:
     float clock = 0;
+    // As the level HUD's clock runs: up on a clearing level and an untimed collecting one, else down from
+    // the level's time to 0, which ends a timed level; standing still while the chains stand or roll
+    // back, a rewind runs, the game is paused or the level's timer blocks it.
+    void Step(WMain* main, float dt) {
+        if (!main || !main->gameIsStarted || WMain::isGamePaused || PowerUpManager::isInRewindActive) return;
+        const auto flow = GameFlowManager::GF();
+        if (flow == GameFlowManager::GameFlow::STANDING || flow == GameFlowManager::GameFlow::BACKWARD) return;
+        if (main->TimerInstance().SpecialBlock) return;
+        const auto& level = GameData::CurrentLevel;
+        const LevelType type = level ? level->levelType : LevelType::NONE;
+        if (type == LevelType::DESTROY_ALL || (type == LevelType::COLLECT && level->timeToCompleteLevel == 0)) {
+            clock += dt;
+        } else if ((clock -= dt) <= 0) {
+            clock = 0;
+            WEndLevel::TimeEqualZero = true;
+        }
+    }
     float TempTimeInLevel() const override { return clock; }
     void AddTimeInLevel(float s) override { clock += s; }
     void SetBoosterButtonsInteractable(bool) override {}
@@ -178,6 +237,7 @@ bool ScriptedLevel::Build(int levelIndex, const std::string& folder) {
         GameData::LevelElements.paths.empty())
         return false;
     results_->level = levelIndex;
+    hud_->clock = static_cast<float>(GameData::CurrentLevel->timeToCompleteLevel);
     GameData::nextLevelToPlay = [levelIndex] { return levelIndex; };
     WLevelServices::SetHud(hud_.get());
     WLevelServices::SetResults(results_.get());
@@ -224,7 +284,7 @@ void ScriptedLevel::Frame(engine::ManualClock& clock) {
     clock.Advance(dt);
     engine::Engine::RunFrame();
     BuildPathsIfMissing();
-    if (main && main->gameIsStarted && !WMain::isGamePaused) hud_->clock += static_cast<float>(dt);
+    hud_->Step(main, static_cast<float>(dt));
     played_ += static_cast<float>(dt);
     if (shooter) player.Act(*shooter);
 }

@@ -2,8 +2,9 @@
 // A level played headless by script: ScriptedLevel builds the level scene of a level file (main loop,
 // rules, special pieces, paths, shooter) with a HUD whose clock follows the frames, and ScriptedPlayer
 // plays it as a careful player would: each shot aims at a chain ball of the loaded colour that it can
-// reach, best one that already has a neighbour of that colour; a nut's shell, a candy wrap and a standing
-// boss are shot at when the loaded colour has no such pair.
+// reach, best one that already has a neighbour of that colour, swapping first when only the next ball
+// would make such a pair; a nut's shell, a candy wrap and a standing boss are shot at when the loaded
+// colour has no pair, and a ball of a colour that is nowhere in reach goes to the back of a chain.
 
 #include <memory>
 #include <string>
@@ -22,7 +23,10 @@ class ScriptedPlayer {
 public:
     // Off: the player never shoots (the chains roll into the hole).
     bool shoots = true;
+    // Off: the player never swaps its two balls.
+    bool swaps = true;
     int shotsFired = 0;
+    int swapsMade = 0;
 
     // Called once a frame: aims and fires when the shooter may fire.
     void Act(WShooter& shooter);
@@ -30,6 +34,14 @@ public:
     static WBall* ChooseTarget(const WShooter& shooter, WBallType kind, bool* paired = nullptr);
     // A nut or a wrapped ball on a path the shooter can reach, or null.
     static WBall* ChooseNut(const WShooter& shooter);
+    // The reachable chain ball farthest from a hole, or null.
+    static WBall* ChooseRear(const WShooter& shooter);
+
+private:
+    // The ball that was loaded when the last swap was asked for (one swap per shot), and the frames left
+    // to wait for the swap's clip.
+    const WBall* swappedFrom_ = nullptr;
+    int swapWait_ = 0;
 };
 
 class ScriptedLevel {

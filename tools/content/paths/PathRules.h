@@ -1,8 +1,12 @@
 #pragma once
 // The rules a shipped path file keeps so that the chain engine and the path drawing work on it: enough
 // anchors for a curve, paths long enough for a level, crossings far enough from both ends for their
-// bridges, and spots inside the design frame. Shared by the path baker and the content tests.
+// bridges, spots inside the design frame, and a layout a player can read: the shooter and its other
+// spots stand clear of every path and hole and wholly on screen, and boss stands clear of the paths.
+// Shared by the path baker and the content tests.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,83 @@ inline constexpr size_t kMinimumSamples = 5000;
 // A bridge spans 22 line points before its crossing and 21 after, 50 samples each.
 inline constexpr int kCrossingEndClearance = 22 * 50;
 inline constexpr float kFrameMargin = 60;
+
+// Layout, in design pixels. The design frame is letterboxed into every screen shape, so a spot that keeps
+// these margins inside the frame is on screen at 16:9 and at the tallest phone shape alike.
+// The turret reaches 100 px from its spot (its barrel with the loaded ball), so the spot keeps that much
+// from every edge of the frame.
+inline constexpr float kShooterReach = 100;
+// A marble (radius 32) rolling past never touches the loaded ball (90 px out) however the turret turns.
+inline constexpr float kShooterPathClearance = 122;
+// The hole at a path's end (its rim about 50 px round) is never under the turret.
+inline constexpr float kShooterHoleClearance = 150;
+// Two spots far enough apart that their stands and the turret on one never overlap the other.
+inline constexpr float kShooterSpotSeparation = 200;
+// A boss stand (about 60 px round) clear of the marbles and of the turret.
+inline constexpr float kBossPathClearance = 95;
+inline constexpr float kBossShooterClearance = 160;
+
+// A path's samples in design pixels, every `stride`-th one and the last (the hole).
+inline std::vector<PathPoint> DesignSamples(const BallPath& path, size_t stride = 20) {
+    using Tansy::LevelInit::PathGeometry;
+    auto samples = PathGeometry::SamplePath(path);
+    std::vector<PathPoint> out;
+    auto toDesign = [](const auto& s) {
+        return PathPoint{(s[0] + PathGeometry::tempScreenWidth) / PathGeometry::tempMultiply,
+                         (PathGeometry::tempScreenHeight - s[1]) / PathGeometry::tempMultiply};
+    };
+    for (size_t i = 0; i < samples.size(); i += stride) out.push_back(toDesign(samples[i]));
+    if (!samples.empty()) out.push_back(toDesign(samples.back()));
+    return out;
+}
+
+inline float Distance(const PathPoint& a, const PathPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Problems with the layout of one path file: where the shooter, its spots and the boss stands stand.
+inline std::vector<std::string> CheckLayout(const LevelElements& e, const std::string& name) {
+    std::vector<std::string> problems;
+    std::vector<std::vector<PathPoint>> paths;
+    for (const auto& path : e.paths) paths.push_back(DesignSamples(path));
+    auto nearestPath = [&](const PathPoint& p) {
+        float best = 1e9f;
+        for (const auto& samples : paths)
+            for (const auto& s : samples) best = std::min(best, Distance(p, s));
+        return best;
+    };
+    auto nearestHole = [&](const PathPoint& p) {
+        float best = 1e9f;
+        for (const auto& samples : paths)
+            if (!samples.empty()) best = std::min(best, Distance(p, samples.back()));
+        return best;
+    };
+    auto spot = [](size_t i, const PathPoint& p) {
+        return "shooter spot " + std::to_string(i + 1) + " (" + std::to_string(int(p.x)) + ", " + std::to_string(int(p.y)) + ")";
+    };
+    for (size_t i = 0; i < e.shooterPositions.size(); ++i) {
+        const PathPoint& p = e.shooterPositions[i];
+        if (p.x < kShooterReach || p.x > 1366 - kShooterReach || p.y < kShooterReach || p.y > 768 - kShooterReach)
+            problems.push_back(name + ": " + spot(i, p) + " is within " + std::to_string(int(kShooterReach)) +
+                               " px of the frame's edge: the turret is cut off");
+        if (float d = nearestPath(p); d < kShooterPathClearance)
+            problems.push_back(name + ": " + spot(i, p) + " is " + std::to_string(int(d)) + " px from a path, less than " +
+                               std::to_string(int(kShooterPathClearance)));
+        if (float d = nearestHole(p); d < kShooterHoleClearance)
+            problems.push_back(name + ": " + spot(i, p) + " is " + std::to_string(int(d)) + " px from a hole, less than " +
+                               std::to_string(int(kShooterHoleClearance)));
+        for (size_t j = 0; j < i; ++j)
+            if (Distance(p, e.shooterPositions[j]) < kShooterSpotSeparation)
+                problems.push_back(name + ": " + spot(i, p) + " crowds " + spot(j, e.shooterPositions[j]));
+    }
+    for (size_t i = 0; i < e.zozidirCoordinates.size(); ++i) {
+        const PathPoint& p = e.zozidirCoordinates[i];
+        const std::string stand = "boss stand " + std::to_string(i + 1);
+        if (float d = nearestPath(p); d < kBossPathClearance)
+            problems.push_back(name + ": " + stand + " is " + std::to_string(int(d)) + " px from a path");
+        for (const auto& s : e.shooterPositions)
+            if (Distance(p, s) < kBossShooterClearance) problems.push_back(name + ": " + stand + " crowds a shooter spot");
+    }
+    return problems;
+}
 
 inline PathReport MeasurePath(const BallPath& path) {
     using Tansy::LevelInit::PathGeometry;
@@ -63,6 +144,7 @@ inline std::vector<std::string> CheckPathFile(const LevelElements& e, const std:
                 break;
             }
     }
+    for (auto& p : CheckLayout(e, name)) problems.push_back(std::move(p));
     return problems;
 }
 
