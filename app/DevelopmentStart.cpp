@@ -13,7 +13,8 @@ void StartPersistentServices() {
     Pellwick::Save::SaveSystem::Init();
     Localization::LocalizationManager::InitLanguage();
     static const std::set<std::string> persistent{"SceneController", "PopupController", "AudioManager",
-                                                  "AnalyticsController", "Queuer", "AdsController"};
+                                                  "AnalyticsController", "Queuer", "AdsController",
+                                                  "CookbookController"};
     auto scene = engine::Resources::LoadJson("Scenes/SceneLoadGame");
     if (!scene || !scene->contains("objects")) {
         engine::Log::Error("development start: the start-up scene cannot be read; no popups or scene changes");

@@ -3,6 +3,7 @@
 // calls it at start-up and the test support before any test; every list may run more than once.
 
 #include "chain/ChainRegistration.h"
+#include "cookbook/CookbookRegistration.h"
 #include "engine/EngineRegistration.h"
 #include "foundation/FoundationRegistration.h"
 #include "home/HomeRegistration.h"
@@ -23,6 +24,7 @@ inline void RegisterGameComponents() {
     RegisterServicesComponents();
     RegisterHomeComponents();
     RegisterStoryComponents();
+    RegisterCookbookComponents();
     RegisterToolsComponents();
 }
 

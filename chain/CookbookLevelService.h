@@ -5,25 +5,11 @@
 #include <cstdint>
 
 #include "chain/WBallType.h"
-#include "engine/core/Enum.h"
+#include "foundation/records/CookbookTypes.h"
 
 class WLevel;
 
 namespace Tansy::Cookbook {
-
-enum class IngredientType : int32_t {
-    None = 0,
-    Strawberry = 1,
-    Chocolate = 2,
-    Blackberry = 3,
-    Hazelnut = 200,
-    Walnut = 201,
-};
-ENGINE_ENUM_NAMES(IngredientType, None, Strawberry, Chocolate, Blackberry, Hazelnut, Walnut)
-
-// How a level's ingredient enters the level.
-enum class IngredientBehavior : int32_t { None = 0, Detachable = 1, Crackable = 2 };
-ENGINE_ENUM_NAMES(IngredientBehavior, None, Detachable, Crackable)
 
 class ICookbookLevelService {
 public:
@@ -37,6 +23,9 @@ public:
     // nullptr while no cookbook is running.
     static ICookbookLevelService* Get() { return service_; }
     static void Set(ICookbookLevelService* service) { service_ = service; }
+    static void Unset(ICookbookLevelService* service) {
+        if (service_ == service) service_ = nullptr;
+    }
 
 private:
     static inline ICookbookLevelService* service_ = nullptr;

@@ -20,6 +20,15 @@ public:
     bool newCollectionAvailable = false;
     bool newOrderAvailable = false;
 
+    // The first active recipe of that type (the oven is not searched), or null.
+    Tansy::Cookbook::Recipe* GetRecipe(Tansy::Cookbook::RecipeType type);
+    Tansy::Cookbook::RecipeCollection* GetCollection(Tansy::Cookbook::CollectionType type);
+    // The last active recipe's type; None when no recipe is active (the list is part of the online copy,
+    // so a merge can empty it between a flag being set and its reading).
+    Tansy::Cookbook::RecipeType GetNewestRecipeType() const;
+    bool IsShopUnlocked() const { return !completedCollections.empty(); }
+    int AllCollectionsCount() const { return static_cast<int>(completedCollections.size() + activeCollections.size()); }
+
     template <class V>
     void Fields(V& v) {
         using Pellwick::Save::OnlineCopy;

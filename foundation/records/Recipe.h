@@ -51,6 +51,24 @@ public:
     bool IsInCollection() const { return ParentCollectionType != CollectionType::None; }
     std::string ImagePath() const { return "Images/CookBookCakes/" + name; }
 
+    // Collected amounts count per type: every entry's type holds at least its requirement. A type
+    // missing from the map is not collected; a recipe without ingredients is complete.
+    bool AreIngredientsCollected() const;
+    // 0 to 100; an amount above an entry's requirement counts only up to it.
+    int PercentageOfCollectedIngredients() const;
+    // Entry order, each type once: the types still short of their entry's requirement.
+    std::vector<IngredientType> IngredientTypesLeftToCollect() const;
+    // Per entry, in order: "collected/required" with the raw collected amount (12/10).
+    std::vector<std::pair<Ingredient, std::string>> GetIngredientsStatus() const;
+    const Ingredient* GetIngredientByType(IngredientType type) const;
+    int CollectedAmount(IngredientType type) const;
+    void AddCollectedIngredients(IngredientType type, int amount);
+
+    // Baking, from activatedCookingDate to now (the clock of UnixDateTime::Now).
+    double GetTimeSpentCooking() const;
+    bool IsCookingFinished() const;
+    int RemainingCookingTimeInSeconds() const;
+
     template <class V>
     void Fields(V& v) {
         v("ParentCollectionType", ParentCollectionType);
@@ -78,6 +96,11 @@ public:
     std::vector<Reward> CollectionRewards;
     std::optional<Recipe> CollectionRecipe;
     PendingStatus PendingAction = PendingStatus::NothingToGive;
+
+    Recipe* GetRecipe(RecipeType type);
+    const Recipe* GetRecipe(RecipeType type) const;
+    int GetNumberOfCollectedRecipes() const;
+    bool AllRecipesCompleted() const;
 
     template <class V>
     void Fields(V& v) {

@@ -1,6 +1,7 @@
 #include "tools/level_editor/PlayTestSetup.h"
 
 #include "chain/WGameSettings.h"
+#include "cookbook/CookbookController.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/records/CookbookUserSave.h"
 #include "foundation/records/LevelEditorSave.h"
@@ -14,7 +15,10 @@ void PlayTestSetup::Prepare(int levelNumber) {
     cookbook.unlockedRecipes.clear();
     cookbook.activeRecipes.clear();
     auto& options = LevelEditorSave::Instance();
-    if (options.recipeInLevel != Cookbook::RecipeType::None) {
+    if (options.recipeInLevel != Cookbook::RecipeType::None && CookbookController::Instance()) {
+        // A fresh copy of the recipe's asset, outside any collection, with what it needs.
+        CookbookController::Instance()->ActivateRecipe(options.recipeInLevel);
+    } else if (options.recipeInLevel != Cookbook::RecipeType::None) {
         Cookbook::Recipe recipe;
         recipe.recipeType = options.recipeInLevel;
         recipe.name = engine::EnumToString(options.recipeInLevel);
