@@ -27,6 +27,14 @@ namespace {
 
 class MapLinksTest : public tansy::test::HomeFixture {};
 
+// A character's speech that only counts how often its waiting lines are dropped.
+struct LaterLines : engine::Component, Tansy::Home::ICharacterSpeech {
+    int cleared = 0;
+    bool WantsUpdates() const override { return false; }
+    void ClearLaterList() override { ++cleared; }
+    bool Finished() const override { return true; }
+};
+
 TEST_F(MapLinksTest, TheMapRegistersItsPartsWhileItStandsAndTheCameraStartsOverTheMainCharacter) {
     // Near the camera's own start, where the view at the widest zoom is not held back by the bounds.
     LoadMap();
@@ -87,6 +95,12 @@ TEST_F(MapLinksTest, TheStorysHomeOperationsActOnTheMap) {
     EXPECT_FALSE(raised->overrideSorting);
 
     EXPECT_TRUE(home->HasCharacter(CharacterType::Zado));
+    auto* zado = Tansy::Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Zado);
+    auto* speech = zado->Node()->AddComponent<LaterLines>();
+    zado->SetSpeechController(speech);
+    EXPECT_TRUE(home->ClearLaterList(CharacterType::Zado));
+    EXPECT_EQ(speech->cleared, 1) << "the waiting lines are dropped in the character's speech";
+    EXPECT_FALSE(home->ClearLaterList(CharacterType::Veronica));
     EXPECT_FALSE(home->HasCharacter(CharacterType::Veronica)) << "nobody made her yet";
     EXPECT_TRUE(home->StopAllIdling());
 
