@@ -40,11 +40,21 @@ void BoosterManager::Start() {
 
 engine::Routine BoosterManager::DevelopmentBooster(Booster booster, float delay) {
     co_await engine::Wait::Seconds(delay);
+    WShooter* shooter = engine::FindObjectOfType<WShooter>();
     if (GetBoosterType(booster) == BoosterType::InGame) {
-        ActivateBooster(booster, true);
+        if (!ActivateBooster(booster, true) || booster != Booster::Thunderbolt || !shooter) co_return;
+        // The loaded fire ball is fired a little later at the middle of the chains.
+        co_await engine::Wait::Seconds(1.2);
+        std::vector<WBall*> balls;
+        for (WLevelPath* path : WMain::LevelPaths())
+            if (path->chainOfAllBalls)
+                for (WBall* b : path->chainOfAllBalls->GetAllBalls()) balls.push_back(b);
+        if (balls.empty() || !IsRunning(Booster::Thunderbolt)) co_return;
+        shooter->SetRotationTowardsWorld(engine::Vector2(balls[balls.size() / 2]->Position()));
+        while (IsRunning(Booster::Thunderbolt) && !shooter->CanShoot()) co_await engine::Wait::NextFrame();
+        if (IsRunning(Booster::Thunderbolt)) shooter->ShotCurentBall();
         co_return;
     }
-    WShooter* shooter = engine::FindObjectOfType<WShooter>();
     WBall* ball = ConvertRandomBallToBooster(BallKindOf(booster), false, nullptr);
     WBall* shot = shooter ? shooter->currentBallToShoot.Get() : nullptr;
     if (!ball || !shot) co_return;
@@ -67,32 +77,35 @@ WBallType BoosterManager::BallKindOf(Booster booster) {
 }
 
 bool BoosterManager::ActivateBooster(Booster booster, bool isTutorialLevel) {
-    engine::Log::Info("Is tutorial for {}: {}", engine::EnumToString(booster), isTutorialLevel);
-    // The stock never goes below nothing: a booster the player does not own is not used.
-    if (!isTutorialLevel && PlayerStatsData::Instance().GetBoosterAmount(booster) <= 0) {
-        engine::Log::Info("No {} in stock", engine::EnumToString(booster));
+    const std::string name = engine::EnumToString(booster);
+    engine::Log::Info("Is tutorial for {}: {}", name, isTutorialLevel);
+    // Every refusal says why; nothing is spent then.
+    auto refuse = [&name](const char* reason) {
+        engine::Log::Info("Booster {} not used: {}", name, reason);
         return false;
-    }
+    };
+    // The stock never goes below nothing: a booster the player does not own is not used.
+    if (!isTutorialLevel && PlayerStatsData::Instance().GetBoosterAmount(booster) <= 0) return refuse("none in stock");
     switch (booster) {
         case Booster::Bomb:
         case Booster::ColorMist:
         case Booster::ColorBomb:
             // The ball is chosen first: a booster that finds no ball is not spent.
-            if (!ConvertRandomBallToBooster(BallKindOf(booster), false, GetCondition(isTutorialLevel))) {
-                engine::Log::Info("No ball for booster {}: nothing spent", engine::EnumToString(booster));
-                return false;
-            }
+            if (!ConvertRandomBallToBooster(BallKindOf(booster), false, GetCondition(isTutorialLevel)))
+                return refuse("no ball in the chains qualifies");
             if (!isTutorialLevel) UpdateBoosterAmount(booster, -1);
             return true;
         case Booster::Smasher:
         case Booster::Thunderbolt:
         case Booster::Superstorm: {
-            if (IsRunning(booster)) return false;
+            if (IsRunning(booster)) return refuse("its effect is running");
+            // The bar locks while any effect runs (the chakra ball included): one effect at a time.
+            if (!IsBoosterBarUsable()) return refuse("the booster bar is locked while another effect runs");
             if (booster == Booster::Thunderbolt) {
                 WShooter* shooter = engine::FindObjectOfType<WShooter>();
-                if (!shooter || !shooter->currentBallToShoot) return false;
+                if (!shooter || !shooter->currentBallToShoot) return refuse("the shooter has no loaded ball");
             }
-            if (booster == Booster::Smasher && SmasherTargets().empty()) return false;
+            if (booster == Booster::Smasher && SmasherTargets().empty()) return refuse("nothing to crush");
             if (!isTutorialLevel) UpdateBoosterAmount(booster, -1);
             SetBoosterState(booster, true);
             if (booster == Booster::Smasher)

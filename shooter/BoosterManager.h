@@ -187,7 +187,8 @@ private:
     void DoneActing(const WBall* ball);
     engine::Routine VacuumAfterScreenEnd();
     // Development: the booster named by the setting "dev.booster" is used "dev.boosterDelay" seconds
-    // after the roll-in, free; a booster ball kind is hit at once by the shooter's ball.
+    // after the roll-in, free; a booster ball kind is hit at once by the shooter's ball, a loaded
+    // Thunderbolt is fired at the middle of the chains 1.2 s later.
     engine::Routine DevelopmentBooster(Booster booster, float delay);
     engine::Routine FakeBallToMixer(engine::Ref<engine::GameObject> fake, engine::Vector3 target, float speed);
     engine::GameObject* Spawn(const std::string& path, engine::Vector3 position, engine::Transform* parent = nullptr);

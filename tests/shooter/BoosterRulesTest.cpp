@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "chain/WGameSettings.h"
 #include "chain/WTextureResources.h"
 #include "foundation/player/PlayerStatsData.h"
+#include "level_flow/WEndLevel.h"
 #include "shooter/BoosterManager.h"
 #include "shooter/BoosterSmasherFx.h"
 #include "shooter/ChakraStone.h"
@@ -19,6 +21,7 @@
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
 #include "tests/chain/ShotFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace chaintest {
 namespace {
@@ -167,6 +170,49 @@ TEST_F(BoosterRules, StockNeverGoesNegative) {
     BoosterManager::UpdateBoosterAmount(Booster::Bomb, 3);
     BoosterManager::UpdateBoosterAmount(Booster::Bomb, -3);
     EXPECT_EQ(WEndLevel::boostersUsedInLevel, used + 1) << "a change of -3 counts one used booster";
+}
+
+TEST_F(BoosterRules, ARefusedBoosterSaysWhyAndTakesNothing) {
+    struct Case {
+        const char* what;
+        Booster booster;
+        std::vector<WBallType> balls;  // the one path's chain
+        int stock;
+        std::optional<Booster> running;  // an effect already running
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing owned", Booster::Smasher, Repeat(R, 5), 0, std::nullopt, "none in stock"},
+        {"no regular ball for a bomb", Booster::Bomb, Repeat(WBallType::skull_ball, 4), 2, std::nullopt,
+         "no ball in the chains qualifies"},
+        {"the same effect again", Booster::Smasher, Repeat(R, 5), 2, Booster::Smasher, "its effect is running"},
+        {"another effect runs", Booster::Superstorm, Repeat(R, 5), 2, Booster::Smasher,
+         "the booster bar is locked while another effect runs"},
+        {"the chakra ball is loaded", Booster::Smasher, Repeat(R, 5), 2, Booster::Chakra,
+         "the booster bar is locked while another effect runs"},
+        {"no shooter ball for the fire ball", Booster::Thunderbolt, Repeat(R, 5), 2, std::nullopt,
+         "the shooter has no loaded ball"},
+        {"only pieces no sweep may take", Booster::Smasher, Repeat(WBallType::ball_detachable_chocolate, 4), 2,
+         std::nullopt, "nothing to crush"},
+    };
+    auto& stats = Tansy::PlayerStatsData::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildStill({20000});
+        Lay(*paths[0], 1000, c.balls);
+        BoosterManager::UpdateBoosterAmount(c.booster, c.stock - stats.GetBoosterAmount(c.booster));
+        auto* manager = BoosterManager::Instance();
+        if (c.running) manager->SetBoosterState(*c.running, true);
+        const int used = WEndLevel::boostersUsedInLevel;
+        tansy::test::LogCapture log;
+        EXPECT_FALSE(manager->ActivateBooster(c.booster, false));
+        EXPECT_TRUE(log.Contains(std::string("Booster ") + engine::EnumToString(c.booster) + " not used: " + c.reason))
+            << (log.lines.empty() ? std::string("no log") : log.lines.back());
+        EXPECT_EQ(stats.GetBoosterAmount(c.booster), c.stock) << "nothing spent";
+        EXPECT_EQ(WEndLevel::boostersUsedInLevel, used);
+        EXPECT_EQ(manager->IsRunning(c.booster), c.running == c.booster) << "no effect started";
+        Again();
+    }
 }
 
 TEST_F(BoosterRules, TheBarStaysLockedUntilEveryEffectHasEnded) {
