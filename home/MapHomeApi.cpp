@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "home/camera/CameraController.h"
+#include "home/characters/CharacterController.h"
 #include "home/characters/CharactersManager.h"
 #include "home/furniture/FurnitureManager.h"
 #include "home/hud/MapHUD.h"
@@ -27,9 +28,15 @@ bool MapHomeApi::SaveCharactersData() {
     return characters != nullptr;
 }
 
-// No character keeps lines for later yet (the speech bubbles are the story's); there is nothing to drop
-// for a character that stands on the map.
-bool MapHomeApi::ClearLaterList(CharacterType character) { return HasCharacter(character); }
+// The lines wait in the character's speech controller (the story's), which it gets when it first speaks;
+// a character that never spoke has nothing to drop.
+bool MapHomeApi::ClearLaterList(CharacterType character) {
+    if (!HasCharacter(character)) return false;
+    auto* controller = Characters()->GetCharacterController(character);
+    if (auto* speech = dynamic_cast<ICharacterSpeech*>(controller ? controller->SpeechController() : nullptr))
+        speech->ClearLaterList();
+    return true;
+}
 
 bool MapHomeApi::HasCharacter(CharacterType character) const {
     auto* characters = Characters();

@@ -26,6 +26,13 @@ bool AnyPopupShowing() {
     auto* popups = Popups::PopupController::Instance();
     return popups && popups->IsAnyPopupShowing();
 }
+
+// A followed object as the follow step wants it.
+struct FollowedTransform : ICameraTarget {
+    engine::Transform* target;
+    explicit FollowedTransform(engine::Transform* t) : target(t) {}
+    Vector3 FollowPosition() const override { return target->position(); }
+};
 }  // namespace
 
 void CameraController::Awake() {
@@ -76,6 +83,7 @@ void CameraController::Update() {
         ZoomStep();
         DragStep();
     }
+    if (auto* target = followed_.Get()) CheckIfCameraFinishedPaninig(true, FollowedTransform(target));
     if (!input->InputActive()) {
         firstDeltaCross_ = false;
         isUserZooming_ = false;
@@ -155,6 +163,12 @@ void CameraController::CorrectBounds() {
     p.x = ClampLowerFirst(p.x, ll.x + s * a, ur.x - s * a);
     p.y = ClampLowerFirst(p.y, ll.y + s, ur.y - s);
     camera_->transform()->SetPosition(p);
+}
+
+void CameraController::Follow(engine::Transform* target) {
+    followed_ = target;
+    cameraFinished_ = false;
+    cameraTime_ = 0;
 }
 
 void CameraController::SetCameraPosOnSceneLoad() {

@@ -79,6 +79,8 @@ public:
     float orthographicSize() const;
 
     void SetCameraPosOnSceneLoad() override;
+    // Follows the target every frame (a story walk with its camera flag) until it is null.
+    void Follow(engine::Transform* target) override;
     void SetCameraPosition(engine::Vector3 position);
     void PanToPoint(engine::Vector3 point, float duration);
     void ZoomTo(float amount, float duration);
@@ -119,6 +121,7 @@ private:
     bool cameraFinished_ = false;
     float cameraTime_ = 0;
     engine::Connection tutorialStarted_, tutorialFinished_;
+    engine::Ref<engine::Transform> followed_;
 };
 
 }  // namespace Tansy

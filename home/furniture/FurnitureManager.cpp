@@ -38,6 +38,29 @@ void FurnitureManager::Awake() {
     for (auto* piece : engine::FindObjectsOfType<MapFurniture>(true)) engine::Destroy(piece->gameObject());
     FurnitureObjectsInScene.clear();
     SpawnAllFurniture();
+    Home::StoryFurniture::Set(this);
+}
+
+void FurnitureManager::OnDestroy() { Home::StoryFurniture::Unset(this); }
+
+bool FurnitureManager::FurniturePosition(FurnitureType furniture, engine::Vector2& position) const {
+    MapFurniture* piece = GetFurniture(furniture);
+    if (!piece) return false;
+    engine::Transform* at = piece->transform();
+    for (engine::Transform* child : at->children())
+        if (child->gameObject()->GetComponent<engine::SpriteRenderer>()) {
+            at = child;
+            break;
+        }
+    position = engine::Vector2(at->position());
+    return true;
+}
+
+bool FurnitureManager::FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const {
+    MapFurniture* piece = GetFurniture(furniture);
+    if (!piece || !piece->accessPoint) return false;
+    point = engine::Vector2(piece->accessPoint->transform()->position());
+    return true;
 }
 
 void FurnitureManager::SpawnAllFurniture() {

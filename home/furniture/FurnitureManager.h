@@ -9,13 +9,15 @@
 #include "engine/Engine.h"
 #include "foundation/records/FurnitureType.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
+#include "home/HomeApi.h"
 
 class MapFurniture;
 class FurnitureTransition;
 
 namespace Tansy {
 
-class FurnitureManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<FurnitureManager> {
+class FurnitureManager : public Pellwick::Patterns::Singleton::MonoBehaviourGetterSingleton<FurnitureManager>,
+                         public Home::IStoryFurniture {
 public:
     static constexpr const char* kTemplateRoot = "Prefabs/Furniture/";
     static constexpr const char* kTransitionSuffix = "_AnimationTransition";
@@ -28,7 +30,13 @@ public:
         v("regions", regions);
     }
 
+    // Registers as the story's furniture while it stands.
     void Awake() override;
+    void OnDestroy() override;
+
+    // IStoryFurniture: a slot's place is its first piece's; its access point is the template's.
+    bool FurniturePosition(FurnitureType furniture, engine::Vector2& position) const override;
+    bool FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const override;
 
     MapFurniture* SwitchFurnitureID(FurnitureType furnitureType, int newVersion);
     void SetFurnitureToDict(const MapFurniture& toSave);

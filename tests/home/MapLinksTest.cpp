@@ -1,10 +1,11 @@
 // The map's parts reach each other and the story through their links: while the map stands its camera,
 // cast, HUD and home operations are registered (and gone once it is left), the camera starts over the
-// main character where her save put her, and the story's home operations act on the HUD, the camera,
-// the furniture and the characters.
+// main character where her save put her and follows what it is given, the story's home operations act on
+// the HUD, the camera, the furniture and the characters, and every slot has an access point on the mesh.
 
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/records/CharactersSave.h"
@@ -25,6 +26,14 @@ using Tansy::Home::HomeApi;
 namespace {
 
 class MapLinksTest : public tansy::test::HomeFixture {};
+
+// A character's speech that only counts how often its waiting lines are dropped.
+struct LaterLines : engine::Component, Tansy::Home::ICharacterSpeech {
+    int cleared = 0;
+    bool WantsUpdates() const override { return false; }
+    void ClearLaterList() override { ++cleared; }
+    bool Finished() const override { return true; }
+};
 
 TEST_F(MapLinksTest, TheMapRegistersItsPartsWhileItStandsAndTheCameraStartsOverTheMainCharacter) {
     // Near the camera's own start, where the view at the widest zoom is not held back by the bounds.
@@ -86,6 +95,12 @@ TEST_F(MapLinksTest, TheStorysHomeOperationsActOnTheMap) {
     EXPECT_FALSE(raised->overrideSorting);
 
     EXPECT_TRUE(home->HasCharacter(CharacterType::Zado));
+    auto* zado = Tansy::Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Zado);
+    auto* speech = zado->Node()->AddComponent<LaterLines>();
+    zado->SetSpeechController(speech);
+    EXPECT_TRUE(home->ClearLaterList(CharacterType::Zado));
+    EXPECT_EQ(speech->cleared, 1) << "the waiting lines are dropped in the character's speech";
+    EXPECT_FALSE(home->ClearLaterList(CharacterType::Veronica));
     EXPECT_FALSE(home->HasCharacter(CharacterType::Veronica)) << "nobody made her yet";
     EXPECT_TRUE(home->StopAllIdling());
 
@@ -96,6 +111,48 @@ TEST_F(MapLinksTest, TheStorysHomeOperationsActOnTheMap) {
     EXPECT_EQ(Tansy::FurnitureSave::Instance().furnitureVersionDict[Tansy::FurnitureType::garden_gate], 2);
     EXPECT_TRUE(Tansy::CharactersSave::Instance().SavedCharactersInfo.ContainsKey(CharacterType::Zado))
         << "the main character's place is written";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapLinksTest, EverySlotHasAPlaceAndAnAccessPointACharacterCanWalkTo) {
+    LoadMap();
+    auto* furniture = Tansy::Home::StoryFurniture::Get();
+    ASSERT_NE(furniture, nullptr);
+    auto* zado = Tansy::Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Zado);
+    ASSERT_NE(zado, nullptr);
+    engine::Vector2 from;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(zado->Position(), 1.0f, from));
+    for (auto& [type, name] : engine::EnumEntries<Tansy::FurnitureType>()) {
+        if (type == Tansy::FurnitureType::none) continue;
+        SCOPED_TRACE(name);
+        engine::Vector2 place, access;
+        ASSERT_TRUE(furniture->FurniturePosition(type, place));
+        ASSERT_TRUE(furniture->FurnitureAccessPoint(type, access));
+        std::vector<engine::Vector2> corners;
+        EXPECT_TRUE(engine::NavMesh::IsWalkable(access));
+        EXPECT_TRUE(engine::NavMesh::CalculatePath(from, access, corners, 0.05f)) << "reachable";
+    }
+    engine::Vector2 none;
+    EXPECT_FALSE(furniture->FurnitureAccessPoint(Tansy::FurnitureType::none, none));
+}
+
+TEST_F(MapLinksTest, TheCameraFollowsATargetUntilItIsLetGo) {
+    LoadMap();
+    auto* cam = CameraController::Instance();
+    auto* target = engine::GameObject::Create("Walker");
+    const engine::Vector3 start = cam->cameraPosition();
+    target->transform()->SetPosition({start.x + 0.4f, start.y + 0.2f, 0});
+    Tansy::MapCameraLink::Get()->Follow(target->transform());
+    StepFrames(90);
+    EXPECT_NEAR(cam->cameraPosition().x, start.x + 0.4f, 1e-3f);
+    EXPECT_NEAR(cam->cameraPosition().y, start.y + 0.2f, 1e-3f);
+    Tansy::MapCameraLink::Get()->Follow(nullptr);
+    target->transform()->SetPosition({start.x, start.y, 0});
+    StepFrames(90);
+    EXPECT_NEAR(cam->cameraPosition().x, start.x + 0.4f, 1e-3f) << "let go, it stays";
 }
 
 }  // namespace

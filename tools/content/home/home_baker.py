@@ -21,6 +21,7 @@ Deterministic: the same table gives byte-identical files.
 
 import argparse
 import json
+import math
 import os
 import struct
 import sys
@@ -146,6 +147,67 @@ def piece_object(res, name, piece, clicker):
     return obj(name, comps, **extra)
 
 
+def inside(pt, poly):
+    x, y = pt
+    hit = False
+    for i in range(len(poly)):
+        (x0, y0), (x1, y1) = poly[i], poly[(i + 1) % len(poly)]
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            hit = not hit
+    return hit
+
+
+def edge_distance(pt, poly):
+    best = float("inf")
+    for i in range(len(poly)):
+        (x0, y0), (x1, y1) = poly[i], poly[(i + 1) % len(poly)]
+        dx, dy = x1 - x0, y1 - y0
+        t = 0 if dx == dy == 0 else max(0, min(1, ((pt[0] - x0) * dx + (pt[1] - y0) * dy) / (dx * dx + dy * dy)))
+        best = min(best, ((pt[0] - x0 - t * dx) ** 2 + (pt[1] - y0 - t * dy) ** 2) ** 0.5)
+    return best
+
+
+def obstacles(table, slot_name, version):
+    """Every outline on the map with this slot at this version and the others at version 0."""
+    out = []
+    for s in table["scenery"]:
+        out += [[[s["position"][0] + x, s["position"][1] + y] for x, y in o] for o in s.get("outlines", [])]
+    for slot in table["furniture"]:
+        v = version if slot["name"] == slot_name else min(slot["versions"], key=lambda v: v["version"])
+        for piece in v["pieces"]:
+            px, py = piece["position"]
+            out += [[[px + x, py + y] for x, y in o] for o in piece.get("outlines", [])]
+    return out
+
+
+# Where a character stands to use or look at a piece: in front of (below) its front edge, on open ground
+# that an agent of this radius reaches.
+ACCESS_CLEARANCE = 0.22
+
+
+def access_point(table, slot_name, version):
+    pieces = version["pieces"]
+    def front(piece):
+        line = piece.get("depthLine") or [[0, 0], [0, 0]]
+        return piece["position"][1] + (line[0][1] + line[1][1]) / 2
+    piece = min(pieces, key=front)
+    line = piece.get("depthLine") or [[0, 0], [0, 0]]
+    cx = piece["position"][0] + (line[0][0] + line[1][0]) / 2
+    cy = front(piece)
+    walk = table["walkable"]
+    blocks = obstacles(table, slot_name, version)
+    # Straight in front first, then turning towards the sides and round to behind, nearer rings first.
+    turns = [0] + [sign * a for a in range(20, 181, 20) for sign in (1, -1)]
+    for dist in (0.3, 0.45, 0.6, 0.8, 1.0, 1.25, 1.5, 1.8):
+        for turn in turns:
+            a = math.radians(-90 + turn)
+            pt = (cx + dist * math.cos(a), cy + dist * math.sin(a))
+            if (inside(pt, walk) and edge_distance(pt, walk) > ACCESS_CLEARANCE
+                    and all(not inside(pt, b) and edge_distance(pt, b) > ACCESS_CLEARANCE for b in blocks)):
+                return [r(pt[0]), r(pt[1]), 0]
+    raise SystemExit("no open ground near %s version %d for its access point" % (slot_name, version["version"]))
+
+
 def bake_furniture(res, table):
     for slot in table["furniture"]:
         name = slot["name"]
@@ -156,11 +218,14 @@ def bake_furniture(res, table):
         for v in versions:
             path = "%s/%s_v%d" % (folder, name, v["version"])
             prefabs.append(path)
+            root = "%s_v%d" % (name, v["version"])
             children = [piece_object(res, "%s_%d" % (name, i), p, True) for i, p in enumerate(v["pieces"])]
-            fields = {"typeID": name, "Version": v["version"], "canBeCommented": True}
+            children.append(obj("AccessPoint", position=access_point(table, name, v)))
+            fields = {"typeID": name, "Version": v["version"], "canBeCommented": True,
+                      "accessPoint": ref(root + "/AccessPoint")}
             if slot.get("alwaysUneditable"):
                 fields["alwaysUneditable"] = True
-            write(res, path, obj("%s_v%d" % (name, v["version"]), [comp("MapFurniture", **fields)], children,
+            write(res, path, obj(root, [comp("MapFurniture", **fields)], children,
                                  tag="Furniture"))
         data = {
             "furnitureVersions": [{"version": v["version"], "currentVersions": v["currentVersions"],
