@@ -1,6 +1,7 @@
 #include "tools/ToolsRegistration.h"
 
 #include "engine/Engine.h"
+#include "tools/debug_menu/DebugController.h"
 #include "tools/level_editor/BackupEditor.h"
 #include "tools/level_editor/BoundsChecker.h"
 #include "tools/level_editor/EnumFieldGenerator.h"
@@ -25,6 +26,8 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<EnumFieldGenerator>("EnumFieldGenerator");
     ComponentRegistry::Register<IntField>("IntField");
     ComponentRegistry::Register<MyDataEditor>("MyDataEditor");
+    // Debug overlay.
+    ComponentRegistry::Register<Debugs::DebugController>("DebugController");
 }
 
 }  // namespace Tansy
