@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 #include "tools/debug_menu/DebugController.h"
+#include "tools/dev_scenes/physics/Bullet.h"
+#include "tools/dev_scenes/physics/CollisionPoligonDraw.h"
+#include "tools/dev_scenes/physics/PhysicsTestWorld.h"
+#include "tools/dev_scenes/physics/Shooter.h"
 #include "tools/level_editor/BackupEditor.h"
 #include "tools/level_editor/BoundsChecker.h"
 #include "tools/level_editor/EnumFieldGenerator.h"
@@ -28,6 +32,12 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<MyDataEditor>("MyDataEditor");
     // Debug overlay.
     ComponentRegistry::Register<Debugs::DebugController>("DebugController");
+    // Physics test scene.
+    ComponentRegistry::Register<::PhysicsTestWorld>("PhysicsTestWorld");
+    ComponentRegistry::Register<::PhysicsBody2D>("PhysicsBody2D");
+    ComponentRegistry::Register<::Shooter>("Shooter");
+    ComponentRegistry::Register<::Bullet>("Bullet");
+    ComponentRegistry::Register<::CollisionPoligonDraw>("CollisionPoligonDraw");
 }
 
 }  // namespace Tansy
