@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 #include "tools/debug_menu/DebugController.h"
+#include "tools/dev_scenes/navigation/AgentPathVisualiser.h"
+#include "tools/dev_scenes/navigation/ClickToMoveXYPlane.h"
+#include "tools/dev_scenes/navigation/CustomAgent.h"
+#include "tools/dev_scenes/navigation/TutorialManager.h"
 #include "tools/dev_scenes/physics/Bullet.h"
 #include "tools/dev_scenes/physics/CollisionPoligonDraw.h"
 #include "tools/dev_scenes/physics/PhysicsTestWorld.h"
@@ -38,6 +42,12 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<::Shooter>("Shooter");
     ComponentRegistry::Register<::Bullet>("Bullet");
     ComponentRegistry::Register<::CollisionPoligonDraw>("CollisionPoligonDraw");
+    // Navigation demo scene. Its controller is a global TutorialManager, not the game's tutorial service,
+    // which holds the plain name.
+    ComponentRegistry::Register<::TutorialManager>("NavigationDemo.TutorialManager");
+    ComponentRegistry::Register<::CustomAgent>("CustomAgent");
+    ComponentRegistry::Register<::ClickToMoveXYPlane>("ClickToMoveXYPlane");
+    ComponentRegistry::Register<::AgentPathVisualiser>("AgentPathVisualiser");
 }
 
 }  // namespace Tansy

@@ -317,9 +317,9 @@ void LevelEditor::BuildForm() {
         bool isWhole = whole[f.key];
         bool isList = std::string(f.key) == "randomesFactorForBallsInPath";
         W::Label(general, std::string(f.input) + "Label",
-                 std::string(f.input) + (isList ? " (s)" : isWhole ? " (i)" : " (f)"), {x, y}, {170, 24}, 11)
+                 std::string(f.input) + (isList ? " (s)" : isWhole ? " (i)" : " (f)"), {x, y}, {178, 24}, 11)
             ->wrap = false;
-        inputs[f.input] = W::Input(general, f.input, {x + 172, y}, {72, 24},
+        inputs[f.input] = W::Input(general, f.input, {x + 180, y}, {64, 24},
                                    isList    ? ContentType::Standard
                                    : isWhole ? ContentType::IntegerNumber
                                              : ContentType::DecimalNumber);
