@@ -132,6 +132,8 @@ TEST_F(NavigationDemoTest, RadiusChangesAndPlacementKeepWithinThePlane) {
     EXPECT_FLOAT_EQ(demo->placedCustomAgents[0]->transform()->localScale.x, 3.f);
 
     // An agent of radius 4 on a plane of 20 stands within [-2, 2] on both axes.
+    demo->RemoveAllAgentsButtonClick();
+    EXPECT_TRUE(demo->placedCustomAgents.empty());
     auto* probe = engine::GameObject::Create("Probe");
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(demo->TryPlacePhysicsObject(probe->transform(), 4));

@@ -157,7 +157,7 @@ void TutorialManager::RandomisePlacement(engine::Transform* t, float minScale, f
     if (!t || !gen) return;
     float a = gen->PlaneDimensions.x / 2;
     t->SetPosition({engine::Random::Range(-a, a), engine::Random::Range(-a, a), 0});
-    t->localEulerAngles = {0, 0, engine::Random::Range(0.f, 360.f)};
+    t->localRotation = engine::Random::Range(0.f, 360.f);
     float s = engine::Random::Range(minScale, maxScale);
     t->localScale = {s, s, 1};
 }
