@@ -25,7 +25,8 @@ Starts the game in a window (the start-up scene, then the map and the levels).
                       runs with the same flags and seed are the same run
   --frames N          quit after N frames
   --seed N            seed of the game's random numbers (default: the clock)
-  --scene NAME        start in the scene NAME instead (SceneLoadGame, SceneMap, SceneGame)
+  --scene NAME        start in the scene NAME instead (SceneLoadGame, SceneMap, SceneGame, or the
+                      designers' level editor SceneLevelEditor)
   --level N           with --scene SceneGame: the level to play
   --screenshot FILE   write the last frame to FILE as a PNG (also headless)
   --autoplay          a scripted player plays: it taps the popups' buttons and shoots, and prints

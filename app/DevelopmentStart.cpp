@@ -14,7 +14,7 @@ void StartPersistentServices() {
     Localization::LocalizationManager::InitLanguage();
     static const std::set<std::string> persistent{"SceneController", "PopupController", "AudioManager",
                                                   "AnalyticsController", "Queuer", "AdsController",
-                                                  "CookbookController"};
+                                                  "CookbookController", "DebugController"};
     auto scene = engine::Resources::LoadJson("Scenes/SceneLoadGame");
     if (!scene || !scene->contains("objects")) {
         engine::Log::Error("development start: the start-up scene cannot be read; no popups or scene changes");

@@ -1,6 +1,15 @@
 #include "tools/ToolsRegistration.h"
 
 #include "engine/Engine.h"
+#include "tools/debug_menu/DebugController.h"
+#include "tools/dev_scenes/navigation/AgentPathVisualiser.h"
+#include "tools/dev_scenes/navigation/ClickToMoveXYPlane.h"
+#include "tools/dev_scenes/navigation/CustomAgent.h"
+#include "tools/dev_scenes/navigation/TutorialManager.h"
+#include "tools/dev_scenes/physics/Bullet.h"
+#include "tools/dev_scenes/physics/CollisionPoligonDraw.h"
+#include "tools/dev_scenes/physics/PhysicsTestWorld.h"
+#include "tools/dev_scenes/physics/Shooter.h"
 #include "tools/level_editor/BackupEditor.h"
 #include "tools/level_editor/BoundsChecker.h"
 #include "tools/level_editor/EnumFieldGenerator.h"
@@ -25,6 +34,20 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<EnumFieldGenerator>("EnumFieldGenerator");
     ComponentRegistry::Register<IntField>("IntField");
     ComponentRegistry::Register<MyDataEditor>("MyDataEditor");
+    // Debug overlay.
+    ComponentRegistry::Register<Debugs::DebugController>("DebugController");
+    // Physics test scene.
+    ComponentRegistry::Register<::PhysicsTestWorld>("PhysicsTestWorld");
+    ComponentRegistry::Register<::PhysicsBody2D>("PhysicsBody2D");
+    ComponentRegistry::Register<::Shooter>("Shooter");
+    ComponentRegistry::Register<::Bullet>("Bullet");
+    ComponentRegistry::Register<::CollisionPoligonDraw>("CollisionPoligonDraw");
+    // Navigation demo scene. Its controller is a global TutorialManager, not the game's tutorial service,
+    // which holds the plain name.
+    ComponentRegistry::Register<::TutorialManager>("NavigationDemo.TutorialManager");
+    ComponentRegistry::Register<::CustomAgent>("CustomAgent");
+    ComponentRegistry::Register<::ClickToMoveXYPlane>("ClickToMoveXYPlane");
+    ComponentRegistry::Register<::AgentPathVisualiser>("AgentPathVisualiser");
 }
 
 }  // namespace Tansy

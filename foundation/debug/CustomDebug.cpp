@@ -1,5 +1,7 @@
 #include "foundation/debug/CustomDebug.h"
 
+#include "engine/core/Settings.h"
+
 #include <array>
 
 #include "engine/core/Json.h"
@@ -51,6 +53,17 @@ bool CustomDebug::IsIdentifierKey(const std::string& key) {
 const DebugSettings& CustomDebug::GetDebugSettings() {
     if (!debugSettings) {
         DebugSettings s;
+        // The switches asset only counts where the development tools are wanted: in development builds
+        // by default, in a release build only when the setting "dev.debugTools" asks for them.
+#ifdef NDEBUG
+        constexpr bool developmentBuild = false;
+#else
+        constexpr bool developmentBuild = true;
+#endif
+        if (!engine::Settings::GetBool("dev.debugTools", developmentBuild)) {
+            debugSettings = s;
+            return *debugSettings;
+        }
         if (auto json = engine::Resources::LoadJson(kSettingsPath)) {
             std::string error;
             if (!engine::FromJson(*json, s, &error)) {

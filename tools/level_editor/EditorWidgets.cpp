@@ -45,6 +45,7 @@ engine::InputField* Input(engine::GameObject* parent, const std::string& name, V
     auto* background = Panel(parent, name, topLeft, size, engine::Color::white());
     auto* go = background->gameObject();
     auto* text = Label(go, "Text", "", {4, 0}, {size.x - 8, size.y}, 13);
+    text->wrap = false;
     auto* field = go->AddComponent<engine::InputField>();
     field->textComponent = text;
     field->contentType = type;

@@ -317,8 +317,9 @@ void LevelEditor::BuildForm() {
         bool isWhole = whole[f.key];
         bool isList = std::string(f.key) == "randomesFactorForBallsInPath";
         W::Label(general, std::string(f.input) + "Label",
-                 std::string(f.input) + (isList ? " (s)" : isWhole ? " (i)" : " (f)"), {x, y}, {160, 24}, 12);
-        inputs[f.input] = W::Input(general, f.input, {x + 162, y}, {80, 24},
+                 std::string(f.input) + (isList ? " (s)" : isWhole ? " (i)" : " (f)"), {x, y}, {178, 24}, 11)
+            ->wrap = false;
+        inputs[f.input] = W::Input(general, f.input, {x + 180, y}, {64, 24},
                                    isList    ? ContentType::Standard
                                    : isWhole ? ContentType::IntegerNumber
                                              : ContentType::DecimalNumber);
@@ -330,9 +331,9 @@ void LevelEditor::BuildForm() {
     levelTypeOptions = W::Dropdown(general, "levelTypeOptions", {100, 326}, {140, 24}, options);
     W::Label(general, "DifficultyLabel", "levelDifficulty", {258, 326}, {100, 24}, 12, true);
     levelDifficultyOptions = W::Dropdown(general, "levelDifficultyOptions", {360, 326}, {130, 24}, levelDifficultyVariants);
-    W::Label(general, "IngredientLabel", "ingredientBehavior", {508, 326}, {120, 24}, 12, true);
+    W::Label(general, "IngredientLabel", "ingredientBehavior", {508, 326}, {130, 24}, 12, true)->wrap = false;
     ingredientBehaviorOptions =
-        W::Dropdown(general, "ingredientBehaviorOptions", {630, 326}, {120, 24}, ingredientTypeInLevelVariants);
+        W::Dropdown(general, "ingredientBehaviorOptions", {640, 326}, {110, 24}, ingredientTypeInLevelVariants);
     hardLevel = W::Toggle(general, "hardLevel", "hardLevel (b)", {8, 356}, {140, 24});
 
     W::Label(general, "ColoursLabel", "typeOfballs", {8, 390}, {200, 22}, 12, true);

@@ -1,0 +1,145 @@
+// The debug overlay: its actions on the player record, the time scale and its message panel, the save
+// presets, the frame-rate label, and when it removes itself.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "foundation/debug/CustomDebug.h"
+#include "foundation/player/PlayerStatsData.h"
+#include "tests/level_flow/LevelFlowFixture.h"
+#include "tools/debug_menu/DebugController.h"
+
+using Tansy::Debugs::DebugController;
+
+namespace {
+
+class DebugControllerTest : public tansy::test::LevelFlowFixture {
+protected:
+    void SetUp() override {
+        LevelFlowFixture::SetUp();
+        Debug(true, false);
+    }
+    void TearDown() override {
+        engine::Time::timeScale = 1;
+        DebugController::ResetInstance();
+        LevelFlowFixture::TearDown();
+    }
+    static void Debug(bool active, bool webService) {
+        Tansy::DebugSettings s;
+        s.isCustomDebugActive = active;
+        s.isWebServiceDebugActive = webService;
+        Tansy::CustomDebug::SetDebugSettings(s);
+    }
+    // The fixture's start-up objects hold the overlay already; a second one would remove itself.
+    DebugController* Make() {
+        if (auto* existing = DebugController::Instance()) return existing;
+        auto* go = engine::GameObject::Create("DebugController");
+        auto* debug = go->AddComponent<DebugController>();
+        Step();
+        return debug;
+    }
+    static void Press(const std::vector<Tansy::Debugs::DebugButton>& list, const std::string& name) {
+        for (auto& b : list)
+            if (b.name == name) return b.action();
+        ADD_FAILURE() << "no button " << name;
+    }
+    static bool Has(const std::vector<Tansy::Debugs::DebugButton>& list, const std::string& name) {
+        for (auto& b : list)
+            if (b.name == name) return true;
+        return false;
+    }
+};
+
+TEST_F(DebugControllerTest, MapActionsChangeTheRecordWithinItsLimits) {
+    auto* debug = Make();
+    auto& player = Player(3, 50, 5);
+    const int stars = player.GetStarsCount();
+    Press(debug->buttonsInSceneMap, "Remove 100 gold");
+    EXPECT_EQ(player.GetGoldAmount(), 50);
+    Press(debug->buttonsInSceneMap, "Add 100 gold");
+    Press(debug->buttonsInSceneMap, "Add 1000 gold");
+    EXPECT_EQ(player.GetGoldAmount(), 1150);
+    Press(debug->buttonsInSceneMap, "Add Life");
+    EXPECT_EQ(player.GetLivesCount(), 5);
+    Press(debug->buttonsInSceneMap, "Remove Life");
+    EXPECT_EQ(player.GetLivesCount(), 4);
+    Press(debug->buttonsInSceneMap, "Add Star");
+    EXPECT_EQ(player.GetStarsCount(), stars + 1);
+    EXPECT_EQ(debug->buttonsInSceneMap.back().name, "Add 1000 gold");
+    EXPECT_FALSE(Has(debug->buttonsInSceneGame, "Add 1000 gold"));
+
+    // The web-service buttons show only with their switch; the test player's id is a setting.
+    EXPECT_FALSE(Has(debug->buttonsInSceneLoading, "Fake UUID"));
+    Debug(true, true);
+    debug->ClearAllActions();
+    debug->AddLoadingActions();
+    engine::Settings::Set("debug.fakeUuid", "0f0e0d0c-0b0a-4909-8807-060504030201");
+    Press(debug->buttonsInSceneLoading, "Fake UUID");
+    EXPECT_EQ(player.GetUUID(), "0f0e0d0c-0b0a-4909-8807-060504030201");
+}
+
+TEST_F(DebugControllerTest, TimeScaleButtonsAndTheMessagePanel) {
+    auto* debug = Make();
+    Press(debug->buttonsInSceneMap, "Speed Up Game Time");
+    Press(debug->buttonsInSceneMap, "Speed Up Game Time");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 4);
+    EXPECT_TRUE(debug->debugPanel->gameObject()->activeSelf());
+    Step();
+    EXPECT_EQ(debug->debugContent->text, "Time Scale = 4");
+    Press(debug->buttonsInSceneGame, "Reset Game Time");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(debug->debugPanel->gameObject()->activeSelf());
+    Press(debug->buttonsInSceneGame, "Reset Game Time");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(DebugControllerTest, APresetMergesItsRecordsAndAMissingOneSaysSo) {
+    auto* debug = Make();
+    Player(0, 0, 5);
+    Press(debug->buttonsInSceneLoading, "Load Day 1 End Save");
+    EXPECT_EQ(debug->debugContent->text, "Success! Data loaded.");
+    EXPECT_EQ(Tansy::PlayerStatsData::Instance().GetCompletedLevelsCount(), 10);
+    tansy::test::LogCapture log;
+    debug->LoadSaveFromPreset("save_day9_end");
+    EXPECT_TRUE(log.Contains("Saves/save_day9_end"));
+    EXPECT_NE(debug->debugContent->text.find("save_day9_end"), std::string::npos);
+}
+
+TEST_F(DebugControllerTest, TheFrameRateIsMeasuredInRealTimeWindows) {
+    auto* debug = Make();
+    debug->frameCount = 0;
+    debug->dt = 0;
+    debug->_fps = 0;
+    engine::Time::timeScale = 0.5f;
+    Step();
+    EXPECT_EQ(debug->fps->text, "0 FPS");
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        if (debug->_fps > 0) {
+            EXPECT_EQ(debug->fps->text, "60 FPS") << "frame " << i;
+        }
+    }
+    // One long frame closes a slow window; its leftover keeps closing windows after it.
+    Step(0.6);
+    EXPECT_EQ(debug->fps->text, DebugController::FormatRate("{value} FPS", debug->_fps));
+    EXPECT_LT(debug->_fps, 10);
+    EXPECT_GT(debug->dt, 0.25f);
+    Step();
+    EXPECT_LT(debug->dt, 0.25f);
+}
+
+TEST_F(DebugControllerTest, WithoutTheSwitchOrInTheEditorThereIsNoOverlay) {
+    if (auto* existing = DebugController::Instance()) engine::DestroyImmediate(existing->gameObject());
+    Debug(false, false);
+    Make();
+    Step();
+    EXPECT_EQ(engine::FindObjectOfType<DebugController>(), nullptr);
+
+    Debug(true, false);
+    Make();
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneLevelEditor"));
+    Step();
+    EXPECT_EQ(engine::FindObjectOfType<DebugController>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "tools/dev_scenes/navigation/ClickToMoveXYPlane.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "tools/dev_scenes/navigation/CustomAgent.h"
+
+void ClickToMoveXYPlane::Start() { customAgent = GetComponent<CustomAgent>(); }
+
+void ClickToMoveXYPlane::Update() {
+    if (!engine::Input::GetMouseButtonDown(0) || !customAgent) return;
+    if (auto* events = engine::EventSystem::current(); events && events->IsPointerOverGameObject()) return;
+    auto* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Vector2 mouse = engine::Input::mousePosition();
+    engine::Vector3 point = camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
+    customAgent->SetDestination({point.x, point.y});
+}

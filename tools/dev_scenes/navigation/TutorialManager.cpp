@@ -1,0 +1,244 @@
+#include "tools/dev_scenes/navigation/TutorialManager.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "home/navigation/GenerateNavMesh2D.h"
+#include "home/navigation/NavMeshWalkableArea.h"
+#include "tools/dev_scenes/navigation/CustomAgent.h"
+#include "tools/dev_scenes/physics/PhysicsTestWorld.h"
+#include "tools/level_editor/EditorWidgets.h"
+
+namespace {
+
+namespace W = Tansy::DevelopmentHelpers::EditorWidgets;
+
+bool ParseInt(const std::string& text, int& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// How far an object reaches from its centre: half its largest scaled side.
+float Reach(engine::GameObject* go) {
+    auto s = go->transform()->localScale;
+    return 0.5f * std::max(std::abs(s.x), std::abs(s.y)) * 1.42f;
+}
+
+}  // namespace
+
+void TutorialManager::Start() {
+    navMeshGenerator = GetComponent<GenerateNavMesh2D>();
+    mainCamera = engine::Camera::main();
+    BuildControls();
+    UIPostInitializationControlHolder->SetActive(false);
+    ShowWarning(false);
+}
+
+void TutorialManager::BuildControls() {
+    auto* canvas = engine::GameObject::Find("DemoHUD");
+    if (!canvas) return;
+    UIInitializeButton = W::Button(canvas, "Initialize", "Initialise", {10, 10}, {140, 32}, [this] {
+        InitializeButtonClick();
+    })->gameObject();
+    auto* panel = W::Rect(canvas, "Controls", {10, 10}, {300, 400})->gameObject();
+    UIPostInitializationControlHolder = panel;
+    W::Label(panel, "DimensionLabel", "Plane (i)", {0, 0}, {90, 26});
+    UINavMeshDimensionInput = W::Input(panel, "Dimension", {92, 0}, {60, 26}, engine::InputField::ContentType::IntegerNumber);
+    W::Label(panel, "TileLabel", "Tile (i)", {160, 0}, {60, 26});
+    UINavMeshTileSizeInput = W::Input(panel, "TileSize", {222, 0}, {60, 26}, engine::InputField::ContentType::IntegerNumber);
+    W::Label(panel, "RadiusLabel", "Agent radius (f)", {0, 32}, {120, 26});
+    UIAgentTypeRadius = W::Input(panel, "Radius", {122, 32}, {60, 26}, engine::InputField::ContentType::DecimalNumber);
+    UIAgentTypeRadius->onEndEdit.AddListener([this](const std::string& text) { SetRadiusForAgentType(text, 0); });
+    float y = 66;
+    auto button = [&](const char* label, std::function<void()> action) {
+        W::Button(panel, label, label, {0, y}, {200, 28}, std::move(action));
+        y += 32;
+    };
+    button("Rebuild", [this] { RebuildButtonClick(); });
+    button("Add obstacle", [this] { AddStaticFeaturesButtonClick(); });
+    button("Remove obstacles", [this] { RemoveStaticFeaturesButtonClick(); });
+    button("Scatter obstacles", [this] { RandomisePlacementOfStaticFeaturesButtonClick(); });
+    button("Add agent", [this] { AddCustomAgentButtonClick(0); });
+    button("Remove agents", [this] { RemoveAllAgentsButtonClick(); });
+    button("Reset camera", [this] { ResetCameraPosition(); });
+    UINavMeshRequiresRebuildWarning = W::Label(panel, "RebuildWarning", "The mesh is out of date: rebuild", {0, y}, {300, 24}, 13, true);
+    UINavMeshRequiresRebuildWarning->color = {0.8f, 0.1f, 0.1f, 1};
+}
+
+void TutorialManager::ShowWarning(bool shown) {
+    if (UINavMeshRequiresRebuildWarning) UINavMeshRequiresRebuildWarning->gameObject()->SetActive(shown);
+}
+
+bool TutorialManager::RebuildWarningShown() const {
+    return UINavMeshRequiresRebuildWarning && UINavMeshRequiresRebuildWarning->gameObject()->activeSelf();
+}
+
+// The walkable ground is the plane itself.
+void TutorialManager::SyncWalkableArea() {
+    auto* gen = navMeshGenerator.Get();
+    if (!gen || !gen->surf) return;
+    if (auto* area = gen->surf->GetComponent<NavMeshWalkableArea>()) {
+        float a = gen->PlaneDimensions.x / 2, b = gen->PlaneDimensions.y / 2;
+        area->points = {{-a, -b}, {a, -b}, {a, b}, {-a, b}};
+    }
+    gen->surf->size = {gen->PlaneDimensions.x, gen->PlaneDimensions.y, 0};
+}
+
+void TutorialManager::InitializeButtonClick() {
+    auto* gen = navMeshGenerator.Get();
+    if (!gen) return;
+    if (UIInitializeButton) UIInitializeButton->SetActive(false);
+    if (UIPostInitializationControlHolder) UIPostInitializationControlHolder->SetActive(true);
+    SyncWalkableArea();
+    gen->InitializeNavMesh();
+    if (UINavMeshDimensionInput) UINavMeshDimensionInput->SetTextWithoutNotify(std::to_string(static_cast<int>(gen->PlaneDimensions.x)));
+    if (UINavMeshTileSizeInput) UINavMeshTileSizeInput->SetTextWithoutNotify(std::to_string(gen->TileSize));
+    if (UIAgentTypeRadius && !gen->buildSettings.empty()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", gen->buildSettings[0].agentRadius);
+        UIAgentTypeRadius->SetTextWithoutNotify(buf);
+    }
+    ResetCameraPosition();
+}
+
+// A flat view: the camera looks straight at the plane and shows all of it.
+void TutorialManager::ResetCameraPosition() {
+    auto* camera = mainCamera.Get();
+    auto* gen = navMeshGenerator.Get();
+    if (!camera || !gen) return;
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->orthographicSize = gen->PlaneDimensions.y / 2 * 1.05f;
+}
+
+void TutorialManager::SetRadiusForAgentType(const std::string& radiusText, int agentTypeID) {
+    auto* gen = navMeshGenerator.Get();
+    float r = 0;
+    auto [ptr, ec] = std::from_chars(radiusText.data(), radiusText.data() + radiusText.size(), r);
+    if (!gen || radiusText.empty() || ec != std::errc() || ptr != radiusText.data() + radiusText.size() || !(r > 0))
+        return;
+    for (auto& settings : gen->buildSettings) {
+        if (settings.agentTypeID != agentTypeID) continue;
+        if (settings.agentRadius == r) break;
+        settings.agentRadius = r;
+        if (gen->surf) gen->surf->agentRadius = r;
+        ShowWarning(true);
+        break;
+    }
+    for (auto& agent : placedCustomAgents) {
+        if (!agent) continue;
+        auto* custom = agent->GetComponent<CustomAgent>();
+        if (!custom || custom->AgentTypeID != agentTypeID) continue;
+        custom->AgentTypeRadius = r;
+        agent->transform()->localScale = {2 * r, 2 * r, 1};
+    }
+}
+
+void TutorialManager::RebuildButtonClick() {
+    auto* gen = navMeshGenerator.Get();
+    int n = 0, tile = 0;
+    if (!gen || !UINavMeshDimensionInput || !UINavMeshTileSizeInput || !ParseInt(UINavMeshDimensionInput->text(), n) ||
+        !ParseInt(UINavMeshTileSizeInput->text(), tile))
+        return;
+    gen->PlaneDimensions = {static_cast<float>(n), static_cast<float>(n)};
+    gen->TileSize = tile;
+    SyncWalkableArea();
+    gen->RebuildNavMesh();
+    ShowWarning(false);
+}
+
+void TutorialManager::RandomisePlacement(engine::Transform* t, float minScale, float maxScale) {
+    auto* gen = navMeshGenerator.Get();
+    if (!t || !gen) return;
+    float a = gen->PlaneDimensions.x / 2;
+    t->SetPosition({engine::Random::Range(-a, a), engine::Random::Range(-a, a), 0});
+    t->localRotation = engine::Random::Range(0.f, 360.f);
+    float s = engine::Random::Range(minScale, maxScale);
+    t->localScale = {s, s, 1};
+}
+
+void TutorialManager::AddStaticFeaturesButtonClick() {
+    if (StaticFeatureTemplates.empty()) return;
+    auto& tmpl = StaticFeatureTemplates[engine::Random::Range(0, static_cast<int>(StaticFeatureTemplates.size()))];
+    if (!tmpl) return;
+    auto* copy = engine::Instantiate(tmpl.Get());
+    copy->SetActive(true);
+    RandomisePlacement(copy->transform(), 1, 2);
+    placedStaticFeature.emplace_back(copy);
+    ShowWarning(true);
+}
+
+void TutorialManager::RemoveStaticFeaturesButtonClick() {
+    for (auto it = placedStaticFeature.rbegin(); it != placedStaticFeature.rend(); ++it)
+        if (*it) engine::DestroyImmediate(it->Get());
+    placedStaticFeature.clear();
+    ShowWarning(true);
+}
+
+void TutorialManager::RandomisePlacementOfStaticFeaturesButtonClick() {
+    for (auto& f : placedStaticFeature)
+        if (f) RandomisePlacement(f->transform(), 1, 2);
+    ShowWarning(true);
+}
+
+bool TutorialManager::TryPlacePhysicsObject(engine::Transform* objectToPlace, float radius) {
+    auto* gen = navMeshGenerator.Get();
+    if (!objectToPlace || !gen) return false;
+    objectToPlace->SetPosition({2 * gen->PlaneDimensions.x, 2 * gen->PlaneDimensions.y, 0});
+    const float a = gen->PlaneDimensions.x / 2 - 2 * radius;
+    if (a < 0) return false;
+    auto overlaps = [&](float x, float y) {
+        auto clash = [&](const std::vector<engine::Ref<engine::GameObject>>& list) {
+            for (auto& other : list) {
+                if (!other || other->transform() == objectToPlace) continue;
+                auto p = other->transform()->position();
+                if (std::hypot(p.x - x, p.y - y) < radius + Reach(other.Get())) return true;
+            }
+            return false;
+        };
+        return clash(placedStaticFeature) || clash(placedCustomAgents);
+    };
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        float x = engine::Random::Range(-a, a), y = engine::Random::Range(-a, a);
+        if (overlaps(x, y)) continue;
+        objectToPlace->SetPosition({x, y, 0});
+        return true;
+    }
+    return false;
+}
+
+void TutorialManager::AddCustomAgentButtonClick(int agentTypeID) {
+    auto* gen = navMeshGenerator.Get();
+    if (!gen || !CustomAgentTemplate) return;
+    const engine::NavMeshBuildSettings* settings = nullptr;
+    for (auto& s : gen->buildSettings)
+        if (s.agentTypeID == agentTypeID) {
+            settings = &s;
+            break;
+        }
+    if (!settings) return;
+    auto* copy = engine::Instantiate(CustomAgentTemplate.Get());
+    const float r = settings->agentRadius;
+    copy->transform()->localScale = {2 * r, 2 * r, 1};
+    if (!TryPlacePhysicsObject(copy->transform(), r)) {
+        engine::DestroyImmediate(copy);
+        return;
+    }
+    if (auto* agent = copy->GetComponent<CustomAgent>()) {
+        agent->AgentTypeID = agentTypeID;
+        agent->AgentTypeRadius = r;
+    }
+    copy->SetActive(true);
+    placedCustomAgents.emplace_back(copy);
+}
+
+void TutorialManager::RemoveAllAgentsButtonClick() {
+    for (auto it = placedCustomAgents.rbegin(); it != placedCustomAgents.rend(); ++it)
+        if (*it) engine::DestroyImmediate(it->Get());
+    placedCustomAgents.clear();
+}
