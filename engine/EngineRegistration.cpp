@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ void RegisterEngineComponents() {
 
     // Audio
     R::Register<AudioSource>("AudioSource");
+    R::Register<VideoPlayer>("VideoPlayer");
 
     // Drawing
     R::Register<Camera>("Camera");

@@ -6,6 +6,7 @@
 #include "story/popups/PopupNewTask.h"
 #include "story/popups/StoryPopups.h"
 #include "story/speech/CharacterSpeechController.h"
+#include "story/video/VideoPlayerHandler.h"
 #include "story/tablet/TabletRewards.h"
 #include "story/tablet/TaskTablet.h"
 #include "story/tablet/TaskTabletItem.h"
@@ -49,6 +50,9 @@ void RegisterStoryComponents() {
     // speech on the map
     ComponentRegistry::Register<CharacterSpeechController>("CharacterSpeechController");
     ComponentRegistry::Register<SpeechBubble>("SpeechBubble");
+    // cutscenes
+    ComponentRegistry::Register<VideoPlayerHandler>("VideoPlayerHandler");
+    UiMethods::Register("Skip", &VideoPlayerHandler::Skip);
     // actions
     RegisterTaskActions();
 }

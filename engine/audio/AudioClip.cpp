@@ -104,4 +104,18 @@ bool JsonCodec<std::shared_ptr<const AudioClip>>::Read(const Json& in, std::shar
     return true;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromPcm(std::string name, int frequency, int channels, std::vector<int16_t> pcm) {
+    if (frequency <= 0 || channels <= 0) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name_ = name;
+    clip->path_ = std::move(name);
+    clip->frequency_ = frequency;
+    clip->channels_ = channels;
+    clip->frames_ = static_cast<long long>(pcm.size()) / channels;
+    clip->pcm_ = std::move(pcm);
+    clip->decoded_ = true;
+    clip->inMemory_ = true;
+    return clip;
+}
+
 }  // namespace engine

@@ -23,7 +23,7 @@ public:
     long long samples() const { return frames_; }  // sample frames per channel
     const std::filesystem::path& file() const { return file_; }
     // Long clips (music) are streamed from their file instead of being decoded whole.
-    bool streams() const { return length() > kStreamAboveSeconds; }
+    bool streams() const { return !inMemory_ && length() > kStreamAboveSeconds; }
     static constexpr float kStreamAboveSeconds = 10.f;
 
     // The clip at a game path, cached; nullptr (logged once) when missing or not a readable sound.
@@ -32,6 +32,8 @@ public:
     static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& file, const std::string& gamePath,
                                                std::string* error = nullptr);
     static void ClearCache();
+    // A clip of samples made in memory (a video's sound track): 16-bit interleaved, never streamed.
+    static std::shared_ptr<AudioClip> FromPcm(std::string name, int frequency, int channels, std::vector<int16_t> pcm);
 
     // 16-bit interleaved samples, decoded on first call and kept; empty when decoding fails.
     const std::vector<int16_t>& Pcm() const;
@@ -44,6 +46,7 @@ private:
     long long frames_ = 0;
     mutable std::vector<int16_t> pcm_;
     mutable bool decoded_ = false;
+    bool inMemory_ = false;
 };
 
 // A clip field is written as its game path: {"clip": "Audio/SFX/ButtonClick"}; null or "" for none.

@@ -388,6 +388,15 @@ Texture Texture::FromPixels(int width, int height, const uint8_t* rgba) {
     return FromSurface(surface, "");
 }
 
+void Texture::SetPixels(const uint8_t* rgba) {
+    if (!data_ || !data_->surface || !rgba) return;
+    SDL_Surface* surface = data_->surface;
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    rgba + static_cast<size_t>(y) * surface->w * 4, static_cast<size_t>(surface->w) * 4);
+    data_->MarkChanged();
+}
+
 void Texture::ClearCache() { S().cache.clear(); }
 
 uint64_t Texture::ContentKey() const { return data_ ? (data_->uid << 24) ^ data_->version : 0; }

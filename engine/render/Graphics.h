@@ -53,6 +53,9 @@ public:
     static Texture Load(const std::string& gamePath);
     // From RGBA bytes, rows top to bottom.
     static Texture FromPixels(int width, int height, const uint8_t* rgba);
+    // Replaces every pixel (RGBA bytes of the texture's own size, rows top to bottom); the GPU copy is
+    // updated on the next draw. For pictures that change every frame (a playing video).
+    void SetPixels(const uint8_t* rgba);
     static void ClearCache();
 
     bool valid() const { return data_ != nullptr; }

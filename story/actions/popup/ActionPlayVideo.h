@@ -1,9 +1,15 @@
 #pragma once
-// Plays a cutscene video with its subtitles. Read from the story files here; played by the story presentation.
+// Plays a cutscene video with its subtitles. The game's music and sounds are silenced
+// meanwhile (without touching the player's settings) and come back as they were.
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "story/actions/TaskAction.h"
+
+namespace Tansy {
+class VideoPlayerHandler;
+}
 
 namespace Tansy::TaskActions {
 
@@ -15,7 +21,14 @@ public:
     float fadeInTime = 0;
     float fadeOutTime = 0;
 
+    engine::Ref<VideoPlayerHandler> handler;
+    bool wasMusicMuted = false;
+    bool wasSfxMuted = false;
+
+    // A task dropped mid-cutscene takes its player away and gives the sound back.
+    ~ActionPlayVideo() override;
     void DoSpecificAction() override;
+    void Skip() override;
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -27,6 +40,10 @@ public:
         v("fadeInTime", fadeInTime);
         v("fadeOutTime", fadeOutTime);
     }
+
+private:
+    void End();
+    engine::Connection finished_;
 };
 
 }  // namespace Tansy::TaskActions
