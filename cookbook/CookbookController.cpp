@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/scenes/LevelEditorMode.h"
+#include "foundation/scenes/MapHudLink.h"
 #include "foundation/queue/QueuedPopup.h"
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TutorialSave.h"
@@ -264,4 +265,5 @@ engine::Routine CookbookController::BadgeChecker() {
 
 void CookbookController::SetBadge(bool visible) {
     badgeShown_ = visible;
+    if (auto* hud = Tansy::MapHudLink::Get()) hud->SetCookbookBadge(visible);
 }

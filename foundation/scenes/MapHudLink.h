@@ -19,6 +19,8 @@ public:
     virtual engine::Text* LivesText() const = 0;
     virtual engine::Text* StarsText() const = 0;
     virtual engine::Text* CurrentLevelNumberText() const = 0;
+    // Shows or hides the mark on the cookbook button (a cake is baked, a recipe or collection is new).
+    virtual void SetCookbookBadge(bool shown) = 0;
 };
 
 class MapHudLink {

@@ -64,6 +64,10 @@ void MapHUD::UpdateCollectables() {
     if (moreLivesIndicator) moreLivesIndicator->SetActive(lives == 0);
 }
 
+void MapHUD::SetCookbookBadge(bool shown) {
+    if (cookbookIndicator) cookbookIndicator->SetActive(shown);
+}
+
 std::string MapHUD::LifeTimerText(int shownLives, TimeSpan toNextLife) {
     if (shownLives >= PlayerStatsData::maximumLives) return "FULL";
     return fmt::format("{:02}:{:02}", toNextLife.Minutes(), toNextLife.Seconds());

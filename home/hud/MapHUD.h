@@ -87,6 +87,7 @@ public:
     engine::Text* LivesText() const override { return livesText.Get(); }
     engine::Text* StarsText() const override { return starsText.Get(); }
     engine::Text* CurrentLevelNumberText() const override { return currentLevelNumber.Get(); }
+    void SetCookbookBadge(bool shown) override;
 
     void SetTopHudIsActive(bool newState, bool toForce);
     void SetBottomHudIsActive(bool newState, bool toForce);

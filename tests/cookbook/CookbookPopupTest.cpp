@@ -1,6 +1,7 @@
 // The cookbook's popups played as the player sees them: a round from the first ingredient level to the
 // baked cake, the speed-up's confirmation, collections paying once, the tutorials' start, and the
-// popup's guards (an empty first page, a double tap on bake, a cake of no collection).
+// popup's guards (an empty first page, a double tap on bake, a cake of no collection), and the map's
+// cookbook badge.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TutorialSave.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/MapHUD.h"
 #include "tests/cookbook/CookbookFixture.h"
 
 namespace {
@@ -256,3 +258,35 @@ TEST_F(CookbookPopups, ACompleteRecipeTeachesBakingInstead) {
 }
 
 }  // namespace
+
+// The mark on the map's cookbook button: on at the map's start for a new recipe, not before the
+// cookbook's tutorials are watched, and it follows the oven while the map stands.
+TEST_F(CookbookPopups, TheMapsCookbookBadgeShowsWhatWaitsInTheCookbook) {
+    auto badge = [] {
+        auto* hud = Tansy::MapHUD::Instance();
+        return hud && hud->cookbookIndicator && hud->cookbookIndicator->activeSelf();
+    };
+    auto loadMap = [this] {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneMap"));
+        Step();
+        ASSERT_NE(Tansy::MapHUD::Instance(), nullptr);
+    };
+
+    Save().newRecipeAvailable = true;
+    loadMap();
+    EXPECT_FALSE(badge()) << "no badge before the cookbook's tutorials";
+
+    WatchCookbookTutorials();
+    loadMap();
+    EXPECT_TRUE(badge());
+    EXPECT_TRUE(Cookbook().BadgeShown());
+
+    // Seen: the next refresh takes it off; a cake finishing in the oven puts it back at the next check.
+    Save().newRecipeAvailable = false;
+    AddActive(RecipeType::HazelnutCake, {{IngredientType::Hazelnut, 1}}, {{IngredientType::Hazelnut, 1}}, 600);
+    ASSERT_TRUE(Cookbook().StartCookingRecipe(RecipeType::HazelnutCake));
+    Cookbook().UpdateHUDNotif();
+    EXPECT_FALSE(badge());
+    AdvanceNowMs(601'000);
+    EXPECT_TRUE(StepSeconds(badge, CookbookController::kBadgeRefreshSeconds + 1));
+}

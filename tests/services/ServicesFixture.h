@@ -34,8 +34,10 @@ public:
     engine::Text* LivesText() const override { return lives.Get(); }
     engine::Text* StarsText() const override { return stars.Get(); }
     engine::Text* CurrentLevelNumberText() const override { return level.Get(); }
+    void SetCookbookBadge(bool shown) override { badge = shown; }
 
     int refreshes = 0;
+    bool badge = false;
     std::function<void()> onRefresh;
     engine::Ref<engine::Text> gold, lives, stars, level;
 };
