@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -61,30 +59,6 @@ TEST_P(ShippedLevel, IsWonByTheScriptedPlayerWithOneOfThreeSeeds) {
         if (won) return;
     }
     ADD_FAILURE() << "level " << index << " is won with none of the seeds: " << tries.str();
-}
-
-// The difficulty curve, measured for tools/level-table, which runs it with TANSY_LEVEL_CURVE="first-last:seeds"
-// and reads one line per round from standard output. Not part of the suite.
-TEST_F(ShippedLevel, DISABLED_MeasuresTheCurve) {
-    const char* spec = std::getenv("TANSY_LEVEL_CURVE");
-    int first = 1, last = kShippedLevels, seeds = 20;
-    if (spec && std::sscanf(spec, "%d-%d:%d", &first, &last, &seeds) != 3) GTEST_SKIP() << "TANSY_LEVEL_CURVE is not first-last:seeds";
-    for (int index = first; index <= last && engine::Resources::Exists(WLevel::ResourcePath(index)); ++index)
-        for (int seed = 1; seed <= seeds; ++seed) {
-            engine::Random::Seed(seed);
-            std::string result;
-            int shots = 0;
-            {
-                tansy::test::ScriptedLevel level;
-                ASSERT_TRUE(level.Build(index));
-                level.PlayUntilEnd(*clock, kMaxSeconds);
-                result = level.Won() ? "won" : level.Lost() ? "lost" : "unfinished";
-                shots = level.player.shotsFired;
-            }
-            Clear();
-            std::printf("curve: level %d seed %d %s shots %d\n", index, seed, result.c_str(), shots);
-            std::fflush(stdout);
-        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, kShippedLevels + 1),

@@ -1,0 +1,223 @@
+// tansy-level-table [--seeds N] [--header] [--verbose] LEVEL...: plays each level headless with the scripted player
+// for seeds 1..N and prints one row of the level table (docs/levels.md) per level: its type, paths,
+// colours, speed and specials, and the share of seeds won with the mean shots of a won round.
+// --verbose prints each round on standard error. tools/level-table runs it over the levels in parallel
+// and writes the table.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameRegistration.h"
+#include "chain/GameData.h"
+#include "chain/LevelElements.h"
+#include "chain/PathGeometry.h"
+#include "chain/WBallPool.h"
+#include "chain/WChainEffects.h"
+#include "chain/WLevel.h"
+#include "chain/WMain.h"
+#include "engine/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
+#include "shooter/DetachableBallsManager.h"
+#include "shooter/WSpecialPieces.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace {
+
+// Game seconds a round may last before it counts as not won (as the level test allows).
+constexpr float kMaxSeconds = 600;
+
+struct Round {
+    bool won = false;
+    bool lost = false;
+    int shots = 0;
+    float seconds = 0;
+};
+
+void ClearLevel() {
+    engine::World::Clear();
+    WBallPool::Initialize();
+    WChainEffects::ClearAll();
+    DetachableBallsManager::ResetInstance();
+    WMain::ResetLevelStatics();
+    WSpecialPieces::ResetLevelStatics();
+}
+
+// One round from a fresh engine, so no seed's round depends on what ran before it in this process.
+bool PlayRound(int index, int seed, Round& out) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::Time::SetClock(clock);
+    engine::Engine::Init({true, 0});
+    engine::Random::Seed(static_cast<uint32_t>(seed));
+    bool built = false;
+    {
+        tansy::test::ScriptedLevel level;
+        built = level.Build(index);
+        if (built) {
+            level.PlayUntilEnd(*clock, kMaxSeconds);
+            out.won = level.Won();
+            out.lost = level.Lost();
+            out.shots = level.player.shotsFired;
+            out.seconds = level.PlayedSeconds();
+        }
+    }
+    ClearLevel();
+    engine::Engine::Shutdown();
+    engine::Time::SetClock(nullptr);
+    return built;
+}
+
+std::string TypeName(const WLevel& level) {
+    switch (level.levelType) {
+        case LevelType::DESTROY_ALL: return "clear all";
+        case LevelType::TIMED: return "timed " + std::to_string(static_cast<int>(level.timeToCompleteLevel)) + " s";
+        case LevelType::COLLECT: return "collect";
+        case LevelType::ZOZIDIR: return "boss";
+        case LevelType::DRAGONFLY: return "dragonfly";
+        case LevelType::NONE: break;
+    }
+    return "none";
+}
+
+// "2" or "1, crossing": the path file's paths, and whether one passes under itself.
+std::string PathsText(const LevelElements& elements) {
+    bool crossing = false;
+    for (const BallPath& path : elements.paths) {
+        std::vector<int> crosses, backward;
+        Tansy::LevelInit::PathGeometry::CalculatePathCrosses(Tansy::LevelInit::PathGeometry::SamplePath(path), 320,
+                                                             crosses, backward);
+        crossing = crossing || !backward.empty();
+    }
+    return std::to_string(elements.paths.size()) + (crossing ? ", crossing" : "") +
+           (elements.shooterPositions.size() > 1 ? ", " + std::to_string(elements.shooterPositions.size()) + " spots"
+                                                 : "");
+}
+
+std::string IngredientName(WBallType kind) {
+    std::string name = engine::EnumToString(kind);
+    for (const char* prefix : {"ball_detachable_", "ball_crackable_"})
+        if (name.rfind(prefix, 0) == 0) return name.substr(std::string(prefix).size());
+    return name;
+}
+
+// The plain colours the feed draws from; typeOfballs also names skulls and mines where they may come.
+size_t ColourCount(const WLevel& level) {
+    size_t n = 0;
+    for (WBallType kind : level.typeOfballs)
+        if (engine::ToUnderlying(kind) >= engine::ToUnderlying(WBallType::red) &&
+            engine::ToUnderlying(kind) <= engine::ToUnderlying(WBallType::orange))
+            ++n;
+    return n;
+}
+
+std::string SpecialsText(const WLevel& level) {
+    std::vector<std::string> parts;
+    auto add = [&](bool on, const std::string& text) {
+        if (on) parts.push_back(text);
+    };
+    add(level.levelType == LevelType::ZOZIDIR, "boss " + std::to_string(level.zozidirHealth.size()) + " stands");
+    add(level.skullAverageShow > 0, "skulls");
+    add(level.mineAverageShow > 0, "mines");
+    add(level.SnowBallHoleAverage > 0, "snow hole");
+    add(level.GummyHoleAverage > 0, "gummy hole");
+    add(level.gummyAverageShow > 0, "gummy balls");
+    add(level.candyWrapPercent > 0, "wraps");
+    add(level.pearlAverageShow > 0, "pearls");
+    add(level.gemCount > 0, "gems");
+    add(level.stoneCount > 0, "stones");
+    add(level.lavaCount > 0, "lava");
+    add(level.ingredientCount > 0,
+        std::to_string(level.ingredientCount) + " " + IngredientName(level.ingredientType));
+    if (parts.empty()) return "–";
+    std::string text;
+    for (auto& p : parts) text += (text.empty() ? "" : ", ") + p;
+    return text;
+}
+
+int Usage(int code) {
+    std::printf("usage: tansy-level-table [--seeds N] [--header] [--verbose] LEVEL...\n");
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seeds = 20;
+    bool header = false;
+    bool verbose = false;
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") return Usage(0);
+        if (a == "--header") {
+            header = true;
+        } else if (a == "--verbose") {
+            verbose = true;
+        } else if (a == "--seeds" && i + 1 < argc) {
+            seeds = std::atoi(argv[++i]);
+            if (seeds < 1) return Usage(2);
+        } else {
+            char* end = nullptr;
+            const long n = std::strtol(a.c_str(), &end, 10);
+            if (a.empty() || *end || n < 1) return Usage(2);
+            levels.push_back(static_cast<int>(n));
+        }
+    }
+    if (!header && levels.empty()) return Usage(2);
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    // Rounds start from an empty player record, never from the player's own save.
+    const auto dataDir = std::filesystem::temp_directory_path() / ("tansy-level-table-" + std::to_string(getpid()));
+    engine::Paths::SetDataDir(dataDir.string());
+    Tansy::App::RegisterGameComponents();
+    if (header) {
+        std::printf("| Level | Type | Paths | Colours | Speed | Specials | Won | Shots per win |\n");
+        std::printf("|---:|---|---|---:|---:|---|---:|---:|\n");
+    }
+    int failures = 0;
+    for (int index : levels) {
+        auto level = WLevel::LoadLevel(index);
+        LevelElements elements;
+        auto json = level ? engine::Resources::LoadJson(LevelElements::ResourcePath(level->pathIndex)) : nullptr;
+        if (!level || !json || !engine::FromJson(*json, elements)) {
+            std::fprintf(stderr, "level %d: the level or its path file cannot be read\n", index);
+            ++failures;
+            continue;
+        }
+        int won = 0;
+        long shots = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            Round round;
+            if (!PlayRound(index, seed, round)) {
+                std::fprintf(stderr, "level %d: cannot be built\n", index);
+                ++failures;
+                break;
+            }
+            if (verbose)
+                std::fprintf(stderr, "level %d seed %d: %s after %.0f s and %d shots\n", index, seed,
+                             round.won ? "won" : round.lost ? "lost" : "unfinished", round.seconds, round.shots);
+            if (round.won) {
+                ++won;
+                shots += round.shots;
+            }
+        }
+        char share[32], perWin[32];
+        std::snprintf(share, sizeof share, "%d%%", won * 100 / seeds);
+        if (won)
+            std::snprintf(perWin, sizeof perWin, "%.0f", static_cast<double>(shots) / won);
+        else
+            std::snprintf(perWin, sizeof perWin, "–");
+        std::printf("| %d%s | %s | %s | %zu | %d | %s | %s | %s |\n", index, level->hardLevel ? " (hard)" : "",
+                    TypeName(*level).c_str(), PathsText(elements).c_str(), ColourCount(*level),
+                    level->speedOfBallInPath, SpecialsText(*level).c_str(), share, perWin);
+        std::fflush(stdout);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    return failures ? 1 : 0;
+}
