@@ -28,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,7 @@ void RegisterEngineComponents() {
     // Navigation and 2D shapes
     R::Register<NavMeshSurface>("NavMeshSurface");
     R::Register<NavMeshAgent>("NavMeshAgent");
+    R::Register<NavMeshObstacle>("NavMeshObstacle");
     R::Register<BoxCollider2D>("BoxCollider2D");
     R::Register<CircleCollider2D>("CircleCollider2D");
     R::Register<PolygonCollider2D>("PolygonCollider2D");

@@ -9,13 +9,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshRecast.h"
 
 namespace engine {
 
 namespace {
 
-constexpr float kCellHeight = 0.05f;
-constexpr unsigned short kWalkFlag = 1;
+using navdetail::kCellHeight;
+using navdetail::kWalkFlag;
 constexpr int kMaxPathPolys = 512;
 constexpr int kDiscSides = 16;
 
@@ -42,6 +43,62 @@ bool Fail(std::string* error, const std::string& why) {
 }
 
 }  // namespace
+
+namespace navdetail {
+
+VoxelSizes ToVoxels(const NavMeshBuildSettings& settings) {
+    return {std::max(3, static_cast<int>(std::ceil(settings.agentHeight / kCellHeight))),
+            static_cast<int>(std::floor(settings.agentClimb / kCellHeight)),
+            static_cast<int>(std::ceil(settings.agentRadius / settings.voxelSize))};
+}
+
+int RasteriseWalkable(rcContext& ctx, rcHeightfield& hf, const std::vector<NavMeshBuildSource>& sources,
+                      int walkableClimb) {
+    int walkableTriangles = 0;
+    for (const NavMeshBuildSource& s : sources) {
+        if (s.area != NavMeshBuildSource::kWalkable) continue;
+        std::vector<float> verts;
+        std::vector<int> tris;
+        for (const auto& poly : s.WorldPolygons()) {
+            // A fan: meshes give triangles, boxes and discs are convex.
+            const int base = static_cast<int>(verts.size() / 3);
+            for (Vector2 p : poly) PushVertex(verts, p);
+            for (size_t k = 1; k + 1 < poly.size(); ++k) {
+                tris.push_back(base);
+                tris.push_back(base + static_cast<int>(k));
+                tris.push_back(base + static_cast<int>(k) + 1);
+            }
+        }
+        const int nt = static_cast<int>(tris.size() / 3);
+        if (nt == 0) continue;
+        std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_WALKABLE_AREA);
+        if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
+                                  nt, hf, walkableClimb))
+            return -1;
+        walkableTriangles += nt;
+    }
+    return walkableTriangles;
+}
+
+void MarkObstacles(rcContext& ctx, rcCompactHeightfield& chf, const std::vector<NavMeshBuildSource>& sources) {
+    for (const NavMeshBuildSource& s : sources) {
+        if (s.area == NavMeshBuildSource::kWalkable) continue;
+        if (s.shape == NavMeshBuildSource::Shape::Sphere) {
+            const float r = s.size.x / 2 * std::max(std::fabs(s.scale.x), std::fabs(s.scale.y));
+            float pos[3] = {s.position.x, -1.f, s.position.y};
+            rcMarkCylinderArea(&ctx, pos, r, 2.f, RC_NULL_AREA, chf);
+            continue;
+        }
+        for (const auto& poly : s.WorldPolygons()) {
+            if (poly.size() < 3) continue;
+            std::vector<float> verts;
+            for (Vector2 p : poly) PushVertex(verts, p);
+            rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(poly.size()), -1.f, 1.f, RC_NULL_AREA, chf);
+        }
+    }
+}
+
+}  // namespace navdetail
 
 Vector2 NavMeshBuildSource::ToWorld(Vector2 local) const {
     const float sx = local.x * scale.x, sy = local.y * scale.y;
@@ -86,7 +143,10 @@ std::vector<std::vector<Vector2>> NavMeshBuildSource::WorldPolygons() const {
     return out;
 }
 
-NavMeshData::~NavMeshData() { dtFreeNavMesh(mesh_); }
+NavMeshData::~NavMeshData() {
+    cache_.reset();  // the cache's tiles live in the mesh
+    dtFreeNavMesh(mesh_);
+}
 
 std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<NavMeshBuildSource>& sources,
                                                 const NavMeshBuildSettings& settings, Rect bounds,
@@ -106,9 +166,9 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<NavMeshBuildSo
         Fail(error, "the bounds need too many voxels at this voxel size");
         return nullptr;
     }
-    const int walkableHeight = std::max(3, static_cast<int>(std::ceil(settings.agentHeight / kCellHeight)));
-    const int walkableClimb = static_cast<int>(std::floor(settings.agentClimb / kCellHeight));
-    const int walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cs));
+    const navdetail::VoxelSizes voxels = navdetail::ToVoxels(settings);
+    const int walkableHeight = voxels.walkableHeight, walkableClimb = voxels.walkableClimb,
+              walkableRadius = voxels.walkableRadius;
 
     rcHeightfield* hf = rcAllocHeightfield();
     rcCompactHeightfield* chf = rcAllocCompactHeightfield();
@@ -138,50 +198,14 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<NavMeshBuildSo
         return fail("could not make the height field");
 
     // The walkable ground first: every walkable source's triangles.
-    int walkableTriangles = 0;
-    for (const NavMeshBuildSource& s : sources) {
-        if (s.area != NavMeshBuildSource::kWalkable) continue;
-        std::vector<float> verts;
-        std::vector<int> tris;
-        for (const auto& poly : s.WorldPolygons()) {
-            // A fan: meshes give triangles, boxes and discs are convex.
-            const int base = static_cast<int>(verts.size() / 3);
-            for (Vector2 p : poly) PushVertex(verts, p);
-            for (size_t k = 1; k + 1 < poly.size(); ++k) {
-                tris.push_back(base);
-                tris.push_back(base + static_cast<int>(k));
-                tris.push_back(base + static_cast<int>(k) + 1);
-            }
-        }
-        const int nt = static_cast<int>(tris.size() / 3);
-        if (nt == 0) continue;
-        std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_WALKABLE_AREA);
-        if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
-                                  nt, *hf, walkableClimb))
-            return fail("could not rasterise the walkable ground");
-        walkableTriangles += nt;
-    }
+    const int walkableTriangles = navdetail::RasteriseWalkable(ctx, *hf, sources, walkableClimb);
+    if (walkableTriangles < 0) return fail("could not rasterise the walkable ground");
     if (walkableTriangles == 0) return fail("no walkable ground");
 
     if (!rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *hf, *chf))
         return fail("could not compact the height field");
 
-    // Obstacles are marked before the erosion, so the agent's radius widens them as it narrows the edges.
-    for (const NavMeshBuildSource& s : sources) {
-        if (s.area == NavMeshBuildSource::kWalkable) continue;
-        if (s.shape == NavMeshBuildSource::Shape::Sphere) {
-            const float r = s.size.x / 2 * std::max(std::fabs(s.scale.x), std::fabs(s.scale.y));
-            float pos[3] = {s.position.x, -1.f, s.position.y};
-            rcMarkCylinderArea(&ctx, pos, r, 2.f, RC_NULL_AREA, *chf);
-            continue;
-        }
-        for (const auto& poly : s.WorldPolygons()) {
-            if (poly.size() < 3) continue;
-            std::vector<float> verts;
-            for (Vector2 p : poly) PushVertex(verts, p);
-            rcMarkConvexPolyArea(&ctx, verts.data(), static_cast<int>(poly.size()), -1.f, 1.f, RC_NULL_AREA, *chf);
-        }
-    }
+    navdetail::MarkObstacles(ctx, *chf, sources);
     if (walkableRadius > 0 && !rcErodeWalkableArea(&ctx, walkableRadius, *chf))
         return fail("could not erode the walkable area");
     if (!rcBuildDistanceField(&ctx, *chf)) return fail("could not build the distance field");
@@ -233,6 +257,15 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const std::vector<NavMeshBuildSo
     return out;
 }
 
+int NavMeshData::polygonCount() const {
+    if (!cache_) return polygons_;
+    int count = 0;
+    const dtNavMesh* mesh = mesh_;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header) count += tile->header->polyCount;
+    return count;
+}
+
 void NavMesh::SetActive(std::shared_ptr<NavMeshData> data) {
     MeshState& s = State();
     dtFreeNavMeshQuery(s.query);
@@ -256,6 +289,11 @@ dtNavMeshQuery* NavMesh::Query() { return State().query; }
 
 void NavMesh::Reset() { SetActive(nullptr); }
 
+bool NavMesh::UpdateObstacles() {
+    const auto& active = State().active;
+    return active && active->tiled() && active->UpdateObstacles();
+}
+
 namespace {
 bool Nearest(dtNavMeshQuery* q, Vector2 p, float maxSnap, dtPolyRef& ref, float out[3]) {
     dtQueryFilter filter;
@@ -270,6 +308,7 @@ bool Nearest(dtNavMeshQuery* q, Vector2 p, float maxSnap, dtPolyRef& ref, float 
 
 bool NavMesh::CalculatePath(Vector2 start, Vector2 end, std::vector<Vector2>& corners, float maxSnap) {
     corners.clear();
+    UpdateObstacles();
     dtNavMeshQuery* q = Query();
     if (!q) return false;
     dtPolyRef startRef = 0, endRef = 0;
@@ -291,6 +330,7 @@ bool NavMesh::CalculatePath(Vector2 start, Vector2 end, std::vector<Vector2>& co
 }
 
 bool NavMesh::SamplePosition(Vector2 point, float maxDistance, Vector2& hit) {
+    UpdateObstacles();
     dtNavMeshQuery* q = Query();
     if (!q) return false;
     dtPolyRef ref = 0;

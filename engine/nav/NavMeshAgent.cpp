@@ -145,6 +145,15 @@ float NavMeshAgent::remainingDistance() const {
     return total;
 }
 
+std::vector<Vector2> NavMeshAgent::PathCorners() const {
+    std::vector<Vector2> out;
+    if (index_ < 0 || !State().crowd || !hasTarget_) return out;
+    const dtCrowdAgent* ag = State().crowd->getAgent(index_);
+    out.emplace_back(ag->npos[0], ag->npos[2]);
+    for (int i = 0; i < ag->ncorners; ++i) out.emplace_back(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 2]);
+    return out;
+}
+
 Vector3 NavMeshAgent::velocity() const {
     if (index_ < 0 || !State().crowd) return {};
     const dtCrowdAgent* ag = State().crowd->getAgent(index_);
@@ -154,6 +163,7 @@ Vector3 NavMeshAgent::velocity() const {
 void NavMeshAgent::StepCrowd(float deltaTime) {
     CrowdState& s = State();
     if (!s.crowd) return;
+    NavMesh::UpdateObstacles();  // the corridors see this frame's carving; cut paths are planned again
     s.crowd->update(deltaTime, nullptr);
     for (NavMeshAgent* a : s.agents) {
         if (a->index_ < 0 || !a->hasTarget_) continue;

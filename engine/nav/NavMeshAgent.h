@@ -6,6 +6,7 @@
 // on to the new one and asks for its destination again.
 
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -47,6 +48,8 @@ public:
     float remainingDistance() const;
     Vector3 velocity() const;
     bool isOnNavMesh() const { return index_ >= 0; }
+    // The agent's position followed by the corners it steers by (the next few of its path).
+    std::vector<Vector2> PathCorners() const;
 
     // The whole crowd: called by the navigation mesh when the active mesh changes, and by tests.
     static void OnActiveMeshChanged();

@@ -65,7 +65,8 @@ bool NavMeshSurface::BuildNavMesh(const std::vector<NavMeshBuildSource>& extraSo
     }
     const NavMeshBuildSettings used = settings ? *settings : GetBuildSettings();
     std::string error;
-    auto built = NavMeshData::Build(sources, used, bounds, &error);
+    auto built = tileSize > 0 ? NavMeshData::BuildTiled(sources, used, bounds, tileSize, &error)
+                              : NavMeshData::Build(sources, used, bounds, &error);
     lastSources_ = std::move(sources);
     if (!built) {
         Log::Warning("NavMeshSurface {}: no mesh was built ({}); the old one stays", name(), error);

@@ -35,6 +35,8 @@ public:
     float agentHeight = 1.f;
     float voxelSize = 0.04f;
     float minRegionArea = 0.02f;
+    // Voxels a tile side for a tiled mesh, which carving obstacles can cut; 0 builds one tile.
+    int tileSize = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -46,6 +48,7 @@ public:
         v("agentHeight", agentHeight);
         v("voxelSize", voxelSize);
         v("minRegionArea", minRegionArea);
+        v("tileSize", tileSize);
     }
 
     bool WantsUpdates() const override { return false; }
