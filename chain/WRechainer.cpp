@@ -90,8 +90,12 @@ void WRechainer::HandleSpecialBehaviour(WBallType type, engine::Vector3 /*positi
         forEachPath([](WChainOfChains& coc) { coc.RearChain()->SetStop(); });
         FixPowerUpActivation(PowerUpManager::PowerUpType::STOP);
     } else if (kind >= 181 && kind <= 199) {
-        if (Tansy::Data::GameData::CurrentLevelType() == LevelType::TIMED)
+        // The five seconds show their sign over the level as the other powers do, so the jump of the
+        // clock reads as the power-up's.
+        if (Tansy::Data::GameData::CurrentLevelType() == LevelType::TIMED) {
             if (auto* hud = WLevelServices::Hud()) hud->AddTimeInLevel(5);
+            PowerUpManager::PlayPowerupFX(PowerUpManager::PowerUpType::PLUS5);
+        }
     } else if (type == WBallType::rewind_ball) {
         GameFlowManager::GF(GameFlowManager::GameFlow::BACKWARD);
         forEachPath([](WChainOfChains& coc) {

@@ -63,7 +63,8 @@ public:
                 p->chainOfAllBalls->RearChain()->SetSpeedForward(WMain::ForwardSpeed);
         GameFlowManager::SetGameFlowByPowerUpActive();
     }
-    void PlayPowerupFX(PowerUpManager::PowerUpType) override {}
+    std::vector<PowerUpManager::PowerUpType> signs;  // the power-up signs shown, in order
+    void PlayPowerupFX(PowerUpManager::PowerUpType type) override { signs.push_back(type); }
     void CheckPowerUps() override {}
 };
 

@@ -242,9 +242,11 @@ TEST_F(PowerUpEffects, NoEffectWhileAnotherIsActiveOrInSpeedUpOrOnTheWrongLevel)
     hud.clock = 10;
     WRechainer::HandleSpecialBehaviour(WBallType::red_plus5, {});
     EXPECT_EQ(hud.clock, 10);  // not a timed level
+    EXPECT_EQ(powerUps.signs, std::vector{PowerUpManager::PowerUpType::SLOW}) << "only the slow took effect";
     level->levelType = LevelType::TIMED;
     WRechainer::HandleSpecialBehaviour(WBallType::red_plus5, {});
     EXPECT_EQ(hud.clock, 15);
+    EXPECT_EQ(powerUps.signs.back(), PowerUpManager::PowerUpType::PLUS5) << "the five seconds show their sign";
 }
 
 class Rewind : public ChainFixture {
