@@ -5,6 +5,7 @@
 #include "tools/dev_scenes/navigation/AgentPathVisualiser.h"
 #include "tools/dev_scenes/navigation/ClickToMoveXYPlane.h"
 #include "tools/dev_scenes/navigation/CustomAgent.h"
+#include "tools/dev_scenes/navigation/MoveBackAndForth.h"
 #include "tools/dev_scenes/navigation/TutorialManager.h"
 #include "tools/dev_scenes/physics/Bullet.h"
 #include "tools/dev_scenes/physics/CollisionPoligonDraw.h"
@@ -48,6 +49,8 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<::CustomAgent>("CustomAgent");
     ComponentRegistry::Register<::ClickToMoveXYPlane>("ClickToMoveXYPlane");
     ComponentRegistry::Register<::AgentPathVisualiser>("AgentPathVisualiser");
+    ComponentRegistry::Register<::MoveBackAndForth>("MoveBackAndForth");
+    ComponentRegistry::Register<::UIAgentType>("UIAgentType");
 }
 
 }  // namespace Tansy

@@ -45,6 +45,7 @@ struct NavMeshBuildSource {
 
 struct NavMeshBuildSettings {
     int agentTypeID = 0;
+    std::string agentTypeName = "Default";
     float agentRadius = 0.2f;
     float agentHeight = 1.0f;
     float agentSlope = 45.f;

@@ -34,6 +34,7 @@ void NavMeshSurface::OnDisable() {
 NavMeshBuildSettings NavMeshSurface::GetBuildSettings() const {
     NavMeshBuildSettings s;
     s.agentTypeID = agentTypeID;
+    s.agentTypeName = agentTypeName;
     s.agentRadius = agentRadius;
     s.agentHeight = agentHeight;
     s.voxelSize = voxelSize;

@@ -7,6 +7,7 @@
 // bounds the build). With Children or All the bounds are the sources' own.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -31,6 +32,7 @@ public:
     Vector3 size{10, 10, 0};
     Vector3 center;
     int agentTypeID = 0;
+    std::string agentTypeName = "Default";
     float agentRadius = 0.2f;
     float agentHeight = 1.f;
     float voxelSize = 0.04f;
@@ -44,6 +46,7 @@ public:
         v("size", size);
         v("center", center);
         v("agentTypeID", agentTypeID);
+        v("agentTypeName", agentTypeName);
         v("agentRadius", agentRadius);
         v("agentHeight", agentHeight);
         v("voxelSize", voxelSize);

@@ -1,4 +1,5 @@
-// The developers' test scenes: the physics scene's bullets, and the navigation demo's paths.
+// The developers' test scenes: the physics scene's bullets, and the navigation demo's paths, carving
+// obstacles and agents.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/dev_scenes/navigation/CustomAgent.h"
+#include "tools/dev_scenes/navigation/MoveBackAndForth.h"
 #include "tools/dev_scenes/navigation/TutorialManager.h"
 #include "tools/dev_scenes/physics/Bullet.h"
 #include "tools/dev_scenes/physics/CollisionPoligonDraw.h"
@@ -142,6 +149,101 @@ TEST_F(NavigationDemoTest, RadiusChangesAndPlacementKeepWithinThePlane) {
         EXPECT_LE(std::abs(p.y), 2.f);
     }
     EXPECT_FALSE(demo->TryPlacePhysicsObject(probe->transform(), 6));
+}
+
+// A carving obstacle held still where the test wants it.
+engine::GameObject* HoldObstacleAt(TutorialManager* demo, engine::Vector2 at, float scale) {
+    demo->AddObstaclesButtonClick();
+    auto* o = demo->placedObstacles.back().Get();
+    o->GetComponent<MoveBackAndForth>()->SetEnabled(false);
+    o->transform()->SetPosition({at.x, at.y, 0});
+    o->transform()->localRotation = 0;
+    o->transform()->localScale = {scale, scale, 1};
+    o->GetComponent<PhysicsBody2D>()->ResetBody();
+    o->GetComponent<engine::NavMeshObstacle>()->Refresh();
+    return o;
+}
+
+TEST_F(NavigationDemoTest, AnAgentGoesRoundACarvingObstacleWithoutARebuildAndStraightOnceItIsGone) {
+    ASSERT_TRUE(engine::NavMesh::Active()->tiled());
+    auto* obstacle = HoldObstacleAt(demo, {0, 0}, 12);  // 2.4 across
+    EXPECT_FALSE(demo->RebuildWarningShown()) << "carving obstacles need no rebuild";
+    EXPECT_TRUE(obstacle->GetComponent<engine::NavMeshObstacle>()->carved());
+
+    demo->AddNavMeshAgentButtonClick(0);
+    ASSERT_EQ(demo->placedNavMeshAgents.size(), 1u);
+    auto* walker = demo->placedNavMeshAgents[0].Get();
+    auto* agent = walker->GetComponent<engine::NavMeshAgent>();
+    agent->SetEnabled(false);  // teleport to the start
+    walker->transform()->SetPosition({-6, 0, 0});
+    agent->SetEnabled(true);
+    ASSERT_TRUE(agent->SetDestination({6, 0, 0}));
+    Step();
+    auto* line = walker->GetComponentInChildren<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->enabled()) << "the path is drawn while the agent walks";
+
+    bool arrived = false;
+    for (int i = 0; i < 60 * 20 && !arrived; ++i) {
+        Step();
+        auto p = walker->transform()->position();
+        EXPECT_FALSE(std::abs(p.x) < 1.2f && std::abs(p.y) < 1.2f) << "inside the obstacle at " << p.x << ", " << p.y;
+        arrived = std::hypot(p.x - 6, p.y) < 0.05f;
+    }
+    EXPECT_TRUE(arrived);
+
+    std::vector<engine::Vector2> path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath({6, 0}, {-6, 0}, path));
+    EXPECT_GT(path.size(), 2u);
+    demo->RemoveObstaclesButtonClick();
+    EXPECT_TRUE(demo->placedObstacles.empty());
+    ASSERT_TRUE(engine::NavMesh::CalculatePath({6, 0}, {-6, 0}, path));
+    EXPECT_EQ(path.size(), 2u) << "straight once the obstacle is gone";
+}
+
+TEST_F(NavigationDemoTest, WanderingObstaclesArePushedAndComeBackWhenPushedOffThePlane) {
+    demo->AddObstaclesButtonClick();
+    auto* o = demo->placedObstacles.back().Get();
+    Step();
+    auto* wander = o->GetComponent<MoveBackAndForth>();
+    EXPECT_NEAR(std::hypot(wander->force.x, wander->force.y), wander->MoveForce, 1e-4f);
+    const engine::Vector2 first = wander->force;
+    const auto start = o->transform()->position();
+    StepFrames(60);
+    const auto later = o->transform()->position();
+    EXPECT_GT(std::hypot(later.x - start.x, later.y - start.y), 0.01f) << "the force moves the body";
+    StepFrames(60 * 5);
+    EXPECT_FALSE(wander->force.x == first.x && wander->force.y == first.y) << "a new direction after ChangeTime";
+
+    o->transform()->SetPosition({30, 0, 0});
+    o->GetComponent<PhysicsBody2D>()->ResetBody();
+    Step();
+    const auto back = o->transform()->position();
+    EXPECT_LE(std::abs(back.x), 10.f);
+    EXPECT_LE(std::abs(back.y), 10.f);
+    const float s = o->transform()->localScale.x;
+    EXPECT_TRUE(s >= 5 && s <= 12) << s;
+}
+
+TEST_F(NavigationDemoTest, TheAgentTypeRowAddsBothKindsAndItsRadiusFieldRescalesThem) {
+    ASSERT_EQ(demo->agentTypeRows.size(), 1u);
+    auto* row = demo->agentTypeRows[0].Get();
+    EXPECT_EQ(row->UIAgentTypeID->text, "Agent Type ID: 0");
+    EXPECT_EQ(row->UIAgentTypeName->text, "Agent Type Name: Default");
+    EXPECT_EQ(row->UIAgentTypeRadius->text(), "0.4");
+    demo->AddNavMeshAgentButtonClick(0);
+    demo->AddCustomAgentButtonClick(0);
+    demo->AddNavMeshAgentButtonClick(7);  // no such type
+    ASSERT_EQ(demo->placedNavMeshAgents.size(), 1u);
+    ASSERT_EQ(demo->placedCustomAgents.size(), 1u);
+    row->UIAgentTypeRadius->SetText("0.5");
+    EXPECT_TRUE(demo->RebuildWarningShown());
+    EXPECT_FLOAT_EQ(demo->placedNavMeshAgents[0]->transform()->localScale.x, 1.f);
+    EXPECT_FLOAT_EQ(demo->placedNavMeshAgents[0]->GetComponent<engine::NavMeshAgent>()->radius, 0.5f);
+    EXPECT_FLOAT_EQ(demo->placedCustomAgents[0]->transform()->localScale.x, 1.f);
+    demo->RemoveAllAgentsButtonClick();
+    EXPECT_TRUE(demo->placedNavMeshAgents.empty());
+    EXPECT_TRUE(demo->placedCustomAgents.empty());
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 namespace engine {
 class LineRenderer;
+class NavMeshAgent;
 }
 class CustomAgent;
 
 class AgentPathVisualiser : public engine::Component {
 public:
     engine::Ref<CustomAgent> customAgent;
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
     engine::Ref<engine::LineRenderer> visualisationLine;
 
     template <class V>

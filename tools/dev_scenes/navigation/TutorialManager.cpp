@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -40,35 +42,77 @@ void TutorialManager::Start() {
     ShowWarning(false);
 }
 
+void TutorialManager::Update() {
+    auto* gen = navMeshGenerator.Get();
+    if (!gen) return;
+    for (auto& o : placedObstacles) {
+        if (!o) continue;
+        const auto p = o->transform()->position();
+        if (std::abs(p.x) > gen->PlaneDimensions.x / 2 || std::abs(p.y) > gen->PlaneDimensions.y / 2) PlaceObstacle(o.Get());
+    }
+}
+
 void TutorialManager::BuildControls() {
     auto* canvas = engine::GameObject::Find("DemoHUD");
     if (!canvas) return;
     UIInitializeButton = W::Button(canvas, "Initialize", "Initialise", {10, 10}, {140, 32}, [this] {
         InitializeButtonClick();
     })->gameObject();
-    auto* panel = W::Rect(canvas, "Controls", {10, 10}, {300, 400})->gameObject();
+    auto* panel = W::Rect(canvas, "Controls", {10, 10}, {300, 700})->gameObject();
     UIPostInitializationControlHolder = panel;
     W::Label(panel, "DimensionLabel", "Plane (i)", {0, 0}, {90, 26});
     UINavMeshDimensionInput = W::Input(panel, "Dimension", {92, 0}, {60, 26}, engine::InputField::ContentType::IntegerNumber);
     W::Label(panel, "TileLabel", "Tile (i)", {160, 0}, {60, 26});
     UINavMeshTileSizeInput = W::Input(panel, "TileSize", {222, 0}, {60, 26}, engine::InputField::ContentType::IntegerNumber);
-    W::Label(panel, "RadiusLabel", "Agent radius (f)", {0, 32}, {120, 26});
-    UIAgentTypeRadius = W::Input(panel, "Radius", {122, 32}, {60, 26}, engine::InputField::ContentType::DecimalNumber);
-    UIAgentTypeRadius->onEndEdit.AddListener([this](const std::string& text) { SetRadiusForAgentType(text, 0); });
-    float y = 66;
+    float y = 34;
     auto button = [&](const char* label, std::function<void()> action) {
-        W::Button(panel, label, label, {0, y}, {200, 28}, std::move(action));
-        y += 32;
+        W::Button(panel, label, label, {0, y}, {200, 26}, std::move(action));
+        y += 30;
     };
     button("Rebuild", [this] { RebuildButtonClick(); });
-    button("Add obstacle", [this] { AddStaticFeaturesButtonClick(); });
-    button("Remove obstacles", [this] { RemoveStaticFeaturesButtonClick(); });
-    button("Scatter obstacles", [this] { RandomisePlacementOfStaticFeaturesButtonClick(); });
-    button("Add agent", [this] { AddCustomAgentButtonClick(0); });
+    button("Add feature", [this] { AddStaticFeaturesButtonClick(); });
+    button("Remove features", [this] { RemoveStaticFeaturesButtonClick(); });
+    button("Scatter features", [this] { RandomisePlacementOfStaticFeaturesButtonClick(); });
+    button("Add carving obstacle", [this] { AddObstaclesButtonClick(); });
+    button("Remove carving obstacles", [this] { RemoveObstaclesButtonClick(); });
+    button("Scatter carving obstacles", [this] { RandomisePlacementOfObstaclesButtonClick(); });
     button("Remove agents", [this] { RemoveAllAgentsButtonClick(); });
     button("Reset camera", [this] { ResetCameraPosition(); });
     UINavMeshRequiresRebuildWarning = W::Label(panel, "RebuildWarning", "The mesh is out of date: rebuild", {0, y}, {300, 24}, 13, true);
     UINavMeshRequiresRebuildWarning->color = {0.8f, 0.1f, 0.1f, 1};
+    UINavMeshAgentTypeHolder = W::Rect(panel, "AgentTypes", {0, y + 30}, {300, 300})->gameObject();
+}
+
+// One row for each agent type the mesh was built for.
+void TutorialManager::AddAgentTypeRows() {
+    auto* gen = navMeshGenerator.Get();
+    auto* holder = UINavMeshAgentTypeHolder.Get();
+    if (!gen || !holder) return;
+    for (auto& row : agentTypeRows)
+        if (row) engine::DestroyImmediate(row->gameObject());
+    agentTypeRows.clear();
+    float y = 0;
+    for (const auto& settings : gen->buildSettings) {
+        const int id = settings.agentTypeID;
+        auto* rowObject = W::Rect(holder, "AgentType" + std::to_string(id), {0, y}, {300, 92})->gameObject();
+        auto* row = rowObject->AddComponent<UIAgentType>();
+        row->UIAgentTypeID = W::Label(rowObject, "ID", "Agent Type ID: " + std::to_string(id), {0, 0}, {300, 20});
+        row->UIAgentTypeName = W::Label(rowObject, "Name", "Agent Type Name: " + settings.agentTypeName, {0, 20}, {300, 20});
+        W::Label(rowObject, "RadiusLabel", "Radius (f)", {0, 42}, {80, 24});
+        row->UIAgentTypeRadius = W::Input(rowObject, "Radius", {82, 42}, {60, 24}, engine::InputField::ContentType::DecimalNumber);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", settings.agentRadius);
+        row->UIAgentTypeRadius->SetTextWithoutNotify(buf);
+        row->UIAgentTypeRadius->onValueChanged.AddListener([this, id](const std::string& text) { SetRadiusForAgentType(text, id); });
+        row->UIAddNavMeshAgentButton = W::Button(rowObject, "AddNavMeshAgent", "Add agent", {0, 68}, {120, 24}, [this, id] {
+            AddNavMeshAgentButtonClick(id);
+        });
+        row->UIAddCustomAgentButton = W::Button(rowObject, "AddCustomAgent", "Add pushed agent", {126, 68}, {150, 24}, [this, id] {
+            AddCustomAgentButtonClick(id);
+        });
+        agentTypeRows.emplace_back(row);
+        y += 96;
+    }
 }
 
 void TutorialManager::ShowWarning(bool shown) {
@@ -96,14 +140,11 @@ void TutorialManager::InitializeButtonClick() {
     if (UIInitializeButton) UIInitializeButton->SetActive(false);
     if (UIPostInitializationControlHolder) UIPostInitializationControlHolder->SetActive(true);
     SyncWalkableArea();
+    if (gen->surf) gen->surf->tileSize = gen->TileSize;
     gen->InitializeNavMesh();
     if (UINavMeshDimensionInput) UINavMeshDimensionInput->SetTextWithoutNotify(std::to_string(static_cast<int>(gen->PlaneDimensions.x)));
     if (UINavMeshTileSizeInput) UINavMeshTileSizeInput->SetTextWithoutNotify(std::to_string(gen->TileSize));
-    if (UIAgentTypeRadius && !gen->buildSettings.empty()) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%g", gen->buildSettings[0].agentRadius);
-        UIAgentTypeRadius->SetTextWithoutNotify(buf);
-    }
+    AddAgentTypeRows();
     ResetCameraPosition();
 }
 
@@ -137,6 +178,12 @@ void TutorialManager::SetRadiusForAgentType(const std::string& radiusText, int a
         custom->AgentTypeRadius = r;
         agent->transform()->localScale = {2 * r, 2 * r, 1};
     }
+    // One agent type here, so every engine agent is of it.
+    for (auto& agent : placedNavMeshAgents) {
+        if (!agent) continue;
+        if (auto* nav = agent->GetComponent<engine::NavMeshAgent>()) nav->radius = r;
+        agent->transform()->localScale = {2 * r, 2 * r, 1};
+    }
 }
 
 void TutorialManager::RebuildButtonClick() {
@@ -148,6 +195,7 @@ void TutorialManager::RebuildButtonClick() {
     gen->PlaneDimensions = {static_cast<float>(n), static_cast<float>(n)};
     gen->TileSize = tile;
     SyncWalkableArea();
+    if (gen->surf) gen->surf->tileSize = tile;
     gen->RebuildNavMesh();
     ShowWarning(false);
 }
@@ -201,7 +249,8 @@ bool TutorialManager::TryPlacePhysicsObject(engine::Transform* objectToPlace, fl
             }
             return false;
         };
-        return clash(placedStaticFeature) || clash(placedCustomAgents);
+        return clash(placedStaticFeature) || clash(placedObstacles) || clash(placedCustomAgents) ||
+               clash(placedNavMeshAgents);
     };
     for (int attempt = 0; attempt < 50; ++attempt) {
         float x = engine::Random::Range(-a, a), y = engine::Random::Range(-a, a);
@@ -212,33 +261,75 @@ bool TutorialManager::TryPlacePhysicsObject(engine::Transform* objectToPlace, fl
     return false;
 }
 
-void TutorialManager::AddCustomAgentButtonClick(int agentTypeID) {
+engine::GameObject* TutorialManager::AddAgent(const engine::Ref<engine::GameObject>& tmpl, int agentTypeID) {
     auto* gen = navMeshGenerator.Get();
-    if (!gen || !CustomAgentTemplate) return;
+    if (!gen || !tmpl) return nullptr;
     const engine::NavMeshBuildSettings* settings = nullptr;
     for (auto& s : gen->buildSettings)
         if (s.agentTypeID == agentTypeID) {
             settings = &s;
             break;
         }
-    if (!settings) return;
-    auto* copy = engine::Instantiate(CustomAgentTemplate.Get());
+    if (!settings) return nullptr;
+    auto* copy = engine::Instantiate(tmpl.Get());
     const float r = settings->agentRadius;
     copy->transform()->localScale = {2 * r, 2 * r, 1};
     if (!TryPlacePhysicsObject(copy->transform(), r)) {
         engine::DestroyImmediate(copy);
-        return;
+        return nullptr;
     }
     if (auto* agent = copy->GetComponent<CustomAgent>()) {
         agent->AgentTypeID = agentTypeID;
         agent->AgentTypeRadius = r;
     }
+    if (auto* agent = copy->GetComponent<engine::NavMeshAgent>()) {
+        agent->radius = r;
+        agent->height = settings->agentHeight;
+    }
     copy->SetActive(true);
-    placedCustomAgents.emplace_back(copy);
+    return copy;
+}
+
+void TutorialManager::AddCustomAgentButtonClick(int agentTypeID) {
+    if (auto* copy = AddAgent(CustomAgentTemplate, agentTypeID)) placedCustomAgents.emplace_back(copy);
+}
+
+void TutorialManager::AddNavMeshAgentButtonClick(int agentTypeID) {
+    if (auto* copy = AddAgent(NavMeshAgentTemplate, agentTypeID)) placedNavMeshAgents.emplace_back(copy);
 }
 
 void TutorialManager::RemoveAllAgentsButtonClick() {
-    for (auto it = placedCustomAgents.rbegin(); it != placedCustomAgents.rend(); ++it)
+    for (auto* list : {&placedNavMeshAgents, &placedCustomAgents}) {
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (*it) engine::DestroyImmediate(it->Get());
+        list->clear();
+    }
+}
+
+void TutorialManager::PlaceObstacle(engine::GameObject* obstacle) {
+    RandomisePlacement(obstacle->transform(), 5, 12);
+    if (auto* body = obstacle->GetComponent<PhysicsBody2D>()) body->ResetBody();
+    if (auto* cut = obstacle->GetComponent<engine::NavMeshObstacle>()) cut->Refresh();
+}
+
+// Carving obstacles cut the mesh while it runs: no rebuild warning.
+void TutorialManager::AddObstaclesButtonClick() {
+    if (ObstacleTemplates.empty()) return;
+    auto& tmpl = ObstacleTemplates[engine::Random::Range(0, static_cast<int>(ObstacleTemplates.size()))];
+    if (!tmpl) return;
+    auto* copy = engine::Instantiate(tmpl.Get());
+    RandomisePlacement(copy->transform(), 5, 12);
+    copy->SetActive(true);
+    placedObstacles.emplace_back(copy);
+}
+
+void TutorialManager::RemoveObstaclesButtonClick() {
+    for (auto it = placedObstacles.rbegin(); it != placedObstacles.rend(); ++it)
         if (*it) engine::DestroyImmediate(it->Get());
-    placedCustomAgents.clear();
+    placedObstacles.clear();
+}
+
+void TutorialManager::RandomisePlacementOfObstaclesButtonClick() {
+    for (auto& o : placedObstacles)
+        if (o) PlaceObstacle(o.Get());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The navigation demo's controller (the global TutorialManager; not the game's tutorial service): it
-// initialises the scene's navigation mesh, adds, removes and scatters obstacle features (which need a
-// rebuild), adds agents that find free room, changes the agent radius and rebuilds over a plane of the
-// typed size. The view is a flat orthographic one over the plane.
+// initialises the scene's tiled navigation mesh, adds, removes and scatters obstacle features (which
+// need a rebuild) and carving obstacles (which cut the mesh while it runs), adds agents of both kinds
+// where they find free room, changes an agent type's radius and rebuilds over a plane of the typed size
+// and tile size. The view is a flat orthographic one over the plane.
 
 #include <string>
 #include <vector>
@@ -11,20 +12,36 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class Camera;
 class InputField;
 class Text;
 }  // namespace engine
 class GenerateNavMesh2D;
 
+// One agent type's row: its id, name and radius field, and its two add buttons.
+class UIAgentType : public engine::Component {
+public:
+    engine::Ref<engine::Text> UIAgentTypeName, UIAgentTypeID;
+    engine::Ref<engine::InputField> UIAgentTypeRadius;
+    engine::Ref<engine::Button> UIAddNavMeshAgentButton, UIAddCustomAgentButton;
+    bool WantsUpdates() const override { return false; }
+};
+
 class TutorialManager : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> StaticFeatureTemplates;
     std::vector<engine::Ref<engine::GameObject>> placedStaticFeature;
+    std::vector<engine::Ref<engine::GameObject>> ObstacleTemplates;
+    std::vector<engine::Ref<engine::GameObject>> placedObstacles;
+    engine::Ref<engine::GameObject> NavMeshAgentTemplate;
+    std::vector<engine::Ref<engine::GameObject>> placedNavMeshAgents;
     engine::Ref<engine::GameObject> CustomAgentTemplate;
     std::vector<engine::Ref<engine::GameObject>> placedCustomAgents;
     engine::Ref<engine::GameObject> UIInitializeButton, UIPostInitializationControlHolder;
-    engine::Ref<engine::InputField> UINavMeshDimensionInput, UINavMeshTileSizeInput, UIAgentTypeRadius;
+    engine::Ref<engine::InputField> UINavMeshDimensionInput, UINavMeshTileSizeInput;
+    engine::Ref<engine::GameObject> UINavMeshAgentTypeHolder;
+    std::vector<engine::Ref<UIAgentType>> agentTypeRows;
     engine::Ref<engine::Text> UINavMeshRequiresRebuildWarning;
     engine::Ref<GenerateNavMesh2D> navMeshGenerator;
     engine::Ref<engine::Camera> mainCamera;
@@ -32,11 +49,14 @@ public:
     template <class V>
     void Fields(V& v) {
         v("StaticFeatureTemplates", StaticFeatureTemplates);
+        v("ObstacleTemplates", ObstacleTemplates);
+        v("NavMeshAgentTemplate", NavMeshAgentTemplate);
         v("CustomAgentTemplate", CustomAgentTemplate);
     }
 
     void Start() override;
-    bool WantsUpdates() const override { return false; }
+    // Brings carving obstacles pushed off the plane back onto it.
+    void Update() override;
 
     void InitializeButtonClick();
     void ResetCameraPositionClick() { ResetCameraPosition(); }
@@ -44,6 +64,10 @@ public:
     void AddStaticFeaturesButtonClick();
     void RemoveStaticFeaturesButtonClick();
     void RandomisePlacementOfStaticFeaturesButtonClick();
+    void AddObstaclesButtonClick();
+    void RemoveObstaclesButtonClick();
+    void RandomisePlacementOfObstaclesButtonClick();
+    void AddNavMeshAgentButtonClick(int agentTypeID);
     void AddCustomAgentButtonClick(int agentTypeID);
     void RemoveAllAgentsButtonClick();
     void SetRadiusForAgentType(const std::string& radiusText, int agentTypeID);
@@ -55,6 +79,10 @@ public:
 
 private:
     void BuildControls();
+    void AddAgentTypeRows();
     void ShowWarning(bool shown);
     void SyncWalkableArea();
+    // Scatters a carving obstacle and makes its body and its cut again where it lands.
+    void PlaceObstacle(engine::GameObject* obstacle);
+    engine::GameObject* AddAgent(const engine::Ref<engine::GameObject>& tmpl, int agentTypeID);
 };

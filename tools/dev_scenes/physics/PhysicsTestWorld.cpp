@@ -89,6 +89,8 @@ b2Body* PhysicsBody2D::body() {
     engine::Vector3 p = transform()->position();
     def.position.Set(p.x, p.y);
     def.linearDamping = linearDamping;
+    def.angle = transform()->rotation() * engine::Mathf::Deg2Rad;
+    def.fixedRotation = fixedRotation;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world->world()->CreateBody(&def);
     const engine::Vector3 scale = transform()->lossyScale();
@@ -105,6 +107,11 @@ b2Body* PhysicsBody2D::body() {
     }
     body_->CreateFixture(&fixture);
     return body_;
+}
+
+void PhysicsBody2D::ResetBody() {
+    OnDisable();
+    if (isActiveAndEnabled()) body();
 }
 
 void PhysicsBody2D::AddImpulse(engine::Vector2 impulse) {

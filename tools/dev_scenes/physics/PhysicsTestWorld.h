@@ -63,6 +63,8 @@ public:
     engine::Vector2 size{1, 1};
     float density = 1;
     float linearDamping = 0;
+    // Keeps the body from turning (its object's turn is the one it was made with).
+    bool fixedRotation = false;
     // Runs once per touch begun, with the other body.
     std::function<void(PhysicsBody2D& other)> onCollisionEnter;
 
@@ -73,6 +75,7 @@ public:
         v("size", size);
         v("density", density);
         v("linearDamping", linearDamping);
+        v("fixedRotation", fixedRotation);
     }
 
     bool WantsUpdates() const override { return false; }
@@ -81,6 +84,8 @@ public:
     void OnDisable() override;
 
     b2Body* body();
+    // Makes the body again where its object stands, at its scale, at rest (a teleport).
+    void ResetBody();
     void AddImpulse(engine::Vector2 impulse);
     void AddForce(engine::Vector2 force);
     engine::Vector2 velocity();
