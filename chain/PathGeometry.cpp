@@ -133,6 +133,24 @@ int PathGeometry::EarlierPass(const std::vector<WMaths::Sample>& samples, const 
     return std::max(best, 0);
 }
 
+std::pair<int, int> PathGeometry::DeckSpan(const std::vector<engine::Vector3>& line,
+                                           const std::vector<engine::Vector3>& bridge, int centre, float reach) {
+    const int n = static_cast<int>(line.size());
+    if (n == 0) return {0, -1};
+    centre = std::clamp(centre, 0, n - 1);
+    auto under = [&](int k) {
+        for (auto& b : bridge) {
+            float dx = line[k].x - b.x, dy = line[k].y - b.y;
+            if (dx * dx + dy * dy < reach * reach) return true;
+        }
+        return false;
+    };
+    int first = centre, last = centre;
+    while (first > 0 && under(first - 1)) --first;
+    while (last < n - 1 && under(last + 1)) ++last;
+    return {std::max(0, first - minDeckPoints), std::min(n - 1, last + minDeckPoints)};
+}
+
 HoleRimPlacement PathGeometry::HoleRim(engine::Vector3 position, engine::Vector3 target) {
     HoleRimPlacement rim;
     rim.localPosition = {position.x, position.y, position.z - 0.1f};

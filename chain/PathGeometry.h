@@ -5,6 +5,7 @@
 // stays thin and every rule here can be checked without a scene.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chain/LevelElements.h"
@@ -90,6 +91,13 @@ public:
     // The sample of the earlier pass under the crossing at sample `later`: the nearest of `crosses`, or
     // when none lies before it, the nearest sample at least minimumCrossingSeparation before it.
     static int EarlierPass(const std::vector<WMaths::Sample>& samples, const std::vector<int>& crosses, int later);
+
+    // The line points of the pass over a crossing that its bridge deck covers, first and last: those
+    // around `centre` (the over-pass's line point at the crossing) that lie within `reach` of the
+    // under-pass's bridge points, and at least minDeckPoints more on each side, within the line.
+    static constexpr int minDeckPoints = 3;
+    static std::pair<int, int> DeckSpan(const std::vector<engine::Vector3>& line,
+                                        const std::vector<engine::Vector3>& bridge, int centre, float reach);
 
     // Ramer-Douglas-Peucker: the fewest points that keep the line within tolerance; ends are kept.
     static std::vector<engine::Vector3> SimplifyLine(const std::vector<engine::Vector3>& points, float tolerance);

@@ -24,6 +24,24 @@ constexpr float kHoleLipDepth = 0.2f;
 constexpr float kBallDepthOffset = 0.4f;
 // The end hole's sprites are drawn at 200 pixels per unit, the marbles' scale.
 constexpr float kHoleScale = 0.5f;
+// A crossing's bridge deck reaches this far past the edges of the tunnel it roofs; its shadow falls this
+// far to the lower right, this dark, and is this much wider than the deck.
+constexpr float kDeckMargin = 0.2f;
+constexpr engine::Vector2 kDeckShadowOffset{0.05f, -0.07f};
+constexpr float kDeckShadowAlpha = 0.45f;
+constexpr float kDeckShadowWidening = 1.2f;
+// Half a marble, in path steps: the deck stays behind the over-pass's marbles this far past its ends.
+constexpr int kHalfBallSteps = 320;
+
+// Distance along a polyline from its start to point `upTo`, in the plane.
+float LengthTo(const std::vector<engine::Vector3>& line, int upTo) {
+    float length = 0;
+    for (int k = 1; k <= upTo && k < static_cast<int>(line.size()); ++k) {
+        const float dx = line[k].x - line[k - 1].x, dy = line[k].y - line[k - 1].y;
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    return length;
+}
 }  // namespace
 
 void PathLoader::CreateLevelPaths() {
@@ -114,11 +132,63 @@ void PathLoader::DrawPath(WLevelPath& path, const PathDrawing& drawing) {
             copy->SetActive(true);
             AddHoleRim(copy->transform(), path.holeRim, bridge.startRim);
             AddHoleRim(copy->transform(), path.holeRim, bridge.endRim);
+            AddBridgeDeck(path, drawing, bridge, *mask, earlier, depth);
             path.pathCrossesChunks.emplace_back(mask);
         }
     }
 
     AddEndHole(path);
+}
+
+void PathLoader::AddBridgeDeck(WLevelPath& path, const PathDrawing& drawing, const PathBridge& bridge,
+                               engine::LineRenderer& mask, int earlier, float maskDepth) {
+    // The over-pass's own track runs on across the tunnel's roof, with its shadow on the roof, so the
+    // under-pass reads as going into a tunnel rather than under a dark band.
+    if (!path.pathPatternLine || drawing.line.empty()) return;
+    const auto [first, last] = PathGeometry::DeckSpan(drawing.line, bridge.points,
+                                                      earlier / PathGeometry::samplesPerLinePoint,
+                                                      mask.widthMultiplier * 0.5f + kDeckMargin);
+    if (first >= last) return;
+    const float steps = static_cast<float>(path.StepCount());
+    const float earlierDepth = kBallDepthOffset + 3.0f * static_cast<float>(earlier) / steps;
+    // Behind the over-pass's marbles all along the deck (its far end's included), in front of the roof.
+    const int farStep = (last + 1) * PathGeometry::samplesPerLinePoint + kHalfBallSteps;
+    const float deckDepth =
+        std::min(kBallDepthOffset + 3.0f * static_cast<float>(farStep) / steps, (earlierDepth + maskDepth) * 0.5f);
+    const float shadowDepth = (deckDepth + maskDepth) * 0.5f;
+    engine::Transform* roof = mask.transform();
+
+    auto* shadowObject = engine::Instantiate(path.pathMask->gameObject(), roof);
+    shadowObject->name = "BridgeDeckShadow";
+    auto* shadow = shadowObject->GetComponent<engine::LineRenderer>();
+    auto* deckObject = engine::Instantiate(path.pathPatternLine->gameObject(), roof);
+    deckObject->name = "BridgeDeck";
+    auto* deck = deckObject->GetComponent<engine::LineRenderer>();
+    std::vector<engine::Vector3> deckPoints, shadowPoints;
+    for (int i = first; i <= last; ++i) {
+        const auto& p = drawing.line[static_cast<size_t>(i)];
+        deckPoints.push_back({p.x, p.y, 0});
+        shadowPoints.push_back({p.x + kDeckShadowOffset.x, p.y + kDeckShadowOffset.y, 0});
+    }
+    deck->useWorldSpace = false;
+    deck->SetPositions(deckPoints);
+    // The deck's pattern continues the track's: it starts where the line is at its first point.
+    const float tile = std::max(1e-4f, deck->tileLength);
+    const float along = LengthTo(drawing.line, first) / tile;
+    const engine::Vector2 offset = deck->material().mainTextureOffset();
+    deck->material().SetMainTextureOffset({offset.x + (along - std::floor(along)), offset.y});
+    deckObject->transform()->localPosition = {0, 0, deckDepth - maskDepth};
+    deckObject->SetActive(true);
+
+    shadow->useWorldSpace = false;
+    shadow->SetPositions(shadowPoints);
+    shadow->widthMultiplier = deck->widthMultiplier * kDeckShadowWidening;
+    shadow->SetColors({0, 0, 0, kDeckShadowAlpha}, {0, 0, 0, kDeckShadowAlpha});
+    shadow->material().SetFloat("_Symetrical", 1);
+    shadowObject->transform()->localPosition = {0, 0, shadowDepth - maskDepth};
+    shadowObject->SetActive(true);
+    path.pathCrossesDecks.emplace_back(deck);
+    path.pathCrossesDecks.emplace_back(shadow);
 }
 
 void PathLoader::AddHoleRim(engine::Transform* parent, const engine::Sprite& rim, const HoleRimPlacement& placement) {

@@ -14,6 +14,9 @@
 
 class SceneCornerer;
 class WLevelPath;
+namespace engine {
+class LineRenderer;
+}
 
 namespace Tansy::LevelInit {
 
@@ -52,6 +55,10 @@ public:
 private:
     WLevelPath* CreatePathObject(int index, engine::Transform* parent);
     void DrawPath(WLevelPath& path, const PathDrawing& drawing);
+    // The over-pass's track and its shadow across a bridge (children of the bridge's mask); earlier is
+    // the over-pass's step at the crossing.
+    void AddBridgeDeck(WLevelPath& path, const PathDrawing& drawing, const PathBridge& bridge,
+                       engine::LineRenderer& mask, int earlier, float maskDepth);
     static void AddHoleRim(engine::Transform* parent, const engine::Sprite& rim, const HoleRimPlacement& placement);
     void AddEndHole(WLevelPath& path);
 };

@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::LineRenderer> pathStartMask, pathPatternLine, pathMask, pathHole;
     engine::Sprite holeRim;
     std::vector<engine::Ref<engine::LineRenderer>> pathCrossesChunks;
+    // Each bridge's deck (the over-pass's track across the tunnel roof) and its shadow, children of
+    // their bridge; they fade with the line.
+    std::vector<engine::Ref<engine::LineRenderer>> pathCrossesDecks;
     std::vector<float> remappedCrossValues;
     std::shared_ptr<WChainOfChains> chainOfAllBalls;
     // The hole's animator (from the path template, when it has one), driven by "HoleOpened".

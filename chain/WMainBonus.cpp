@@ -162,6 +162,8 @@ engine::Routine WLevelPath::HidePathCoroutine() {
     while (elapsed <= hidePathSpeed) {
         fadeValue = hidePathSpeed > 0 ? elapsed / hidePathSpeed : 1.0f;
         if (pathPatternLine) pathPatternLine->material().SetFloat("_cutout", fadeValue);
+        for (auto& deck : pathCrossesDecks)
+            if (deck) deck->material().SetFloat("_cutout", fadeValue);
         // The bridges go as the cut passes them.
         for (size_t i = 0; i < pathCrossesChunks.size() && i < remappedCrossValues.size(); ++i)
             if (remappedCrossValues[i] > fadeValue - 0.022f && remappedCrossValues[i] < fadeValue + 0.001f)

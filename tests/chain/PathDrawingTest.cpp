@@ -97,6 +97,30 @@ TEST(PathDrawing, BridgesNearEitherEndStopAtTheLine) {
     }
 }
 
+// A bridge deck covers the over-pass where it runs within reach of the under-pass, and a few points more,
+// however steeply the passes cross; it stops at the ends of the line.
+TEST(PathDrawing, ADeckCoversTheTunnelRoofAtAnyCrossingAngle) {
+    std::vector<engine::Vector3> line;  // the over-pass: 0.05 apart along x, through the origin at 100
+    for (int k = 0; k < 200; ++k) line.push_back({-5.f + 0.05f * k, 0, 0});
+    auto underPass = [](float degrees) {  // 1.1 each way through the origin
+        std::vector<engine::Vector3> b;
+        const float a = degrees * 3.14159265f / 180;
+        for (int i = -22; i <= 21; ++i) b.push_back({0.05f * i * std::cos(a), 0.05f * i * std::sin(a), 0});
+        return b;
+    };
+    // Square: the over-pass points within 0.63 of the under-pass are 12 each way of the crossing.
+    auto [first, last] = PathGeometry::DeckSpan(line, underPass(90), 100, 0.63f);
+    EXPECT_EQ(first, 100 - 12 - PathGeometry::minDeckPoints);
+    EXPECT_EQ(last, 100 + 12 + PathGeometry::minDeckPoints);
+    // Shallow: the passes run close for longer, and so does the deck.
+    auto [shallowFirst, shallowLast] = PathGeometry::DeckSpan(line, underPass(30), 100, 0.63f);
+    EXPECT_LT(shallowFirst, first - 8);
+    EXPECT_GT(shallowLast, last + 8);
+    // Near the line's end the deck stops at the end.
+    line.resize(110);
+    EXPECT_EQ(PathGeometry::DeckSpan(line, underPass(90), 100, 0.63f).second, 109);
+}
+
 TEST(PathDrawing, SimplifyKeepsCornersAndDropsStraightRuns) {
     std::vector<engine::Vector3> l{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}, {2.0f, 2.005f, 0}};
     auto s = PathGeometry::SimplifyLine(l, 0.008f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "chain/GameData.h"
 #include "chain/GameFlowManager.h"
 #include "chain/PathLoader.h"
@@ -82,8 +85,65 @@ TEST_F(SceneGame, CrossingLevelGetsABridgePerCrossing) {
     for (auto& bridge : path->pathCrossesChunks) {
         ASSERT_TRUE(bridge);
         EXPECT_EQ(bridge->positionCount(), 44);
-        EXPECT_EQ(bridge->gameObject()->transform()->childCount(), 2);  // a rim at each end
+        int rims = 0;
+        for (int i = 0; i < bridge->gameObject()->transform()->childCount(); ++i)
+            rims += bridge->gameObject()->transform()->GetChild(i)->gameObject()->name == "PathHoleRim";
+        EXPECT_EQ(rims, 2);  // a rim at each end
     }
+}
+
+// At a crossing the under-pass goes into a tunnel: its marbles are drawn behind the tunnel's roof, and the
+// over-pass's track (the deck, with its shadow on the roof) runs on across it under the over-pass's own
+// marbles, from one end of the deck to the other.
+TEST_F(SceneGame, AMarbleUnderABridgeIsHiddenAndTheOverPassRunsOnAcrossIt) {
+    Play(3);
+    WLevelPath* path = PathLoader::Instance()->LevelPaths[0].Get();
+    ASSERT_FALSE(path->pathCrossesChunks.empty());
+    ASSERT_EQ(path->pathCrossesDecks.size(), 2 * path->pathCrossesChunks.size());
+    auto* holder = engine::GameObject::Create("Probe", WMain::Instance()->BallsRoot->transform());
+    auto* probe = holder->AddComponent<WBall>();
+    probe->ballState = WBall::BallState::INPATH;
+    auto depthAt = [&](int step) {
+        probe->positionInPath = step;
+        probe->SetPositionOfBall(*path);
+        return probe->transform()->position().z;
+    };
+    const size_t n = path->pathCrossesChunks.size();
+    for (size_t k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        const int later = path->pathCrossesBackward[n - 1 - k];
+        const int earlier = Tansy::LevelInit::PathGeometry::EarlierPass(path->pathCordinatesArray, path->pathCrosses, later);
+        auto* roof = path->pathCrossesChunks[k].Get();
+        auto* deck = path->pathCrossesDecks[2 * k].Get();
+        auto* shadow = path->pathCrossesDecks[2 * k + 1].Get();
+        ASSERT_TRUE(deck && shadow);
+        EXPECT_EQ(deck->transform()->parent(), roof->transform());
+        const float roofZ = roof->transform()->position().z, deckZ = deck->transform()->position().z,
+                    shadowZ = shadow->transform()->position().z;
+        // Larger is farther: the under-pass marble, the roof, the deck's shadow, the deck, the over-pass.
+        EXPECT_GT(depthAt(later), roofZ);
+        EXPECT_GT(roofZ, shadowZ);
+        EXPECT_GT(shadowZ, deckZ);
+        // The deck lies on the over-pass at the crossing and covers the roof's width there.
+        const auto world = deck->WorldPositions();
+        ASSERT_GE(world.size(), 7u);
+        const auto& at = path->pathCordinatesArray[static_cast<size_t>(earlier)];
+        float nearest = 1e9f;
+        for (auto& p : world) nearest = std::min(nearest, std::hypot(p.x - at[0], p.y - at[1]));
+        EXPECT_LT(nearest, 0.06f);
+        for (auto& p : {world.front(), world.back()}) {
+            int step = 0;
+            float best = 1e9f;
+            for (int s = std::max(0, earlier - 3000); s < std::min(path->StepCount(), earlier + 3000); ++s) {
+                const auto& q = path->pathCordinatesArray[static_cast<size_t>(s)];
+                const float d = std::hypot(p.x - q[0], p.y - q[1]);
+                if (d < best) best = d, step = s;
+            }
+            EXPECT_GT(deckZ, depthAt(step)) << "the over-pass's marble at the deck's end is drawn over it";
+            EXPECT_GT(std::hypot(p.x - at[0], p.y - at[1]), roof->widthMultiplier * 0.5f);
+        }
+    }
+    engine::Destroy(holder);
 }
 
 TEST_F(SceneGame, TwoPathLevelBuildsBoth) {
