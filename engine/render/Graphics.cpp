@@ -715,6 +715,58 @@ bool CopyAlignedRect(Texture::Data& data, SDL_Texture* tex, const SDL_Vertex* v,
     CopyTexture(data, tex, src, dst, 0, flip, v[0].color, blend);
     return true;
 }
+
+// Draws four vertices that form a rectangle turned by a quarter turn (its corners axis-aligned again,
+// the picture's x running up or down the screen) with one colour as a turned copy. SDL's own handling of
+// two triangles that form an axis-aligned rectangle lays the picture down unturned in the software
+// renderer, so a pointer turned to point straight down would point sideways. Returns false for any
+// other shape.
+bool CopyQuarterTurnedRect(Texture::Data& data, SDL_Texture* tex, const SDL_Vertex* v, BlendMode blend) {
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+            v[i].color.a != v[0].color.a)
+            return false;
+    // The affine map from texture coordinates to device pixels, from the first three vertices.
+    const float du1 = v[1].tex_coord.x - v[0].tex_coord.x, dv1 = v[1].tex_coord.y - v[0].tex_coord.y;
+    const float du2 = v[2].tex_coord.x - v[0].tex_coord.x, dv2 = v[2].tex_coord.y - v[0].tex_coord.y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-8f) return false;
+    const Vector2 p1{v[1].position.x - v[0].position.x, v[1].position.y - v[0].position.y};
+    const Vector2 p2{v[2].position.x - v[0].position.x, v[2].position.y - v[0].position.y};
+    const Vector2 perU{(p1.x * dv2 - p2.x * dv1) / det, (p1.y * dv2 - p2.y * dv1) / det};  // pixels per unit of u
+    const Vector2 perV{(p2.x * du1 - p1.x * du2) / det, (p2.y * du1 - p1.y * du2) / det};  // pixels per unit of v
+    auto at = [&](float u, float w) {
+        return Vector2{v[0].position.x + perU.x * (u - v[0].tex_coord.x) + perV.x * (w - v[0].tex_coord.y),
+                       v[0].position.y + perU.y * (u - v[0].tex_coord.x) + perV.y * (w - v[0].tex_coord.y)};
+    };
+    const Vector2 fourth = at(v[3].tex_coord.x, v[3].tex_coord.y);
+    if (Length({fourth.x - v[3].position.x, fourth.y - v[3].position.y}) > 0.01f) return false;
+    // Only the quarter turns: u runs along the screen's y and v along its x.
+    const float lu = Length(perU), lv = Length(perV);
+    if (lu < 1e-3f || lv < 1e-3f || std::fabs(perU.x) > 1e-4f * lu || std::fabs(perV.y) > 1e-4f * lv) return false;
+    float u0 = v[0].tex_coord.x, u1 = u0, v0 = v[0].tex_coord.y, v1 = v0;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, v[i].tex_coord.x);
+        u1 = std::max(u1, v[i].tex_coord.x);
+        v0 = std::min(v0, v[i].tex_coord.y);
+        v1 = std::max(v1, v[i].tex_coord.y);
+    }
+    if (u0 < 0.f || v0 < 0.f || u1 > 1.f || v1 > 1.f) return false;  // tiling needs the triangle path
+    const int tw = data.surface->w, th = data.surface->h;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // As a turned sprite: the picture's x axis from its bottom-left corner, and its upward edge.
+    const Vector2 origin = at(u0, v1);
+    const Vector2 ex{perU.x * (u1 - u0), perU.y * (u1 - u0)}, ey{-perV.x * (v1 - v0), -perV.y * (v1 - v0)};
+    const float w = Length(ex), h = Length(ey);
+    if (w < 1.f || h < 1.f) return false;
+    const int flip = Dot(ey, {ex.y, -ex.x}) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    const Vector2 centre{origin.x + (ex.x + ey.x) * 0.5f, origin.y + (ex.y + ey.y) * 0.5f};
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    CopyTexture(data, tex, src, dst, std::atan2(ex.y, ex.x) * 180.0 / 3.14159265358979323846, flip, v[0].color, blend);
+    return true;
+}
 }  // namespace
 
 void Graphics::DrawGeometry(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
@@ -739,6 +791,8 @@ void Graphics::DrawGeometry(const Vertex* vertices, int vertexCount, const int* 
     // SDL's software triangle filler wraps texture coordinates on wide textures (a full-screen image
     // repeats about 1024 px in), so an axis-aligned textured rectangle goes through the copy path.
     if (tex && vertexCount == 4 && indexCount == 6 && CopyAlignedRect(*texture->data(), tex, s.scratch.data(), blend))
+        return;
+    if (tex && vertexCount == 4 && indexCount == 6 && CopyQuarterTurnedRect(*texture->data(), tex, s.scratch.data(), blend))
         return;
     if (indices && indexCount > 0)
         SDL_RenderGeometry(s.renderer, tex, s.scratch.data(), vertexCount, indices, indexCount);
