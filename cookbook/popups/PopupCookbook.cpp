@@ -334,24 +334,33 @@ void PopupCookbook::Collect() {
 
 engine::Routine PopupCookbook::CollectFlight(std::optional<CollectionType> collection, Cookbook::RecipeType baked) {
     co_await engine::Wait::Seconds(0.8f);  // the new cake pops
+    engine::Ref<CollectionRecipeObject> landed;
     if (collection) {
         ShowPage(collectionsPageIndex);
         co_await engine::Wait::Seconds(0.4f);  // and flies to its place
-        if (auto* slot = SlotOf(baked)) slot->Collect();
+        if (auto* slot = SlotOf(baked)) {
+            slot->Collect();
+            landed = slot;
+        }
     }
     if (newCakeOverlay) newCakeOverlay->SetActive(false);
-    ShowCakeRewards();
+    ShowCakeRewards(landed.Get());
 }
 
-void PopupCookbook::ShowCakeRewards() {
+void PopupCookbook::ShowCakeRewards(CollectionRecipeObject* slot) {
     SetInputAll(true);
     if (inTutorialMode && cookbookTut1) {
         cookbookTut1->MoveToNextStep();
         return;
     }
+    engine::Vector3 from{0, 0, 0};
+    if (slot && slot->recipeRewardImage) {
+        from = slot->recipeRewardImage->transform()->position();
+        slot->recipeRewardImage->SetActive(false);
+    }
     engine::Ref<PopupCookbook> self(this);
     if (auto* popups = PopupController::Instance())
-        popups->ShowPopupOver(PopupType::PopupReward, {newCakeRewards, engine::Vector3{0, 0, 0}}, [self] {
+        popups->ShowPopupOver(PopupType::PopupReward, {newCakeRewards, from}, [self] {
             if (self) self->CheckPendingActions();
         });
 }

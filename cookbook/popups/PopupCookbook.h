@@ -194,7 +194,8 @@ public:
 private:
     engine::Ref<Cookbook::ActiveRecipeObject> MakeRow(const Cookbook::Recipe& recipe, bool inOven);
     void SetArrows();
-    void ShowCakeRewards();
+    // The landed cake's reward: the slot's reward mark gives way to the reward popup (from that mark).
+    void ShowCakeRewards(CollectionRecipeObject* slot = nullptr);
     void SetInputAll(bool on);
     bool FirstRowRecipeComplete() const;
     engine::Routine HandleCookCountdown();

@@ -96,10 +96,16 @@ TEST_F(CookbookPopups, FromTheFirstIngredientLevelToTheBakedCake) {
 
     popup->OvenButtonPressed();  // collect: the cake flies to its collection, then its reward shows
     bool rewardShown = false;
+    bool markLeftWithReward = false;
     ASSERT_TRUE(TapRewardsUntil([&] {
-        rewardShown = rewardShown || PopupController::Instance()->GetPopup(PopupType::PopupReward);
+        if (!rewardShown && PopupController::Instance()->GetPopup(PopupType::PopupReward)) {
+            rewardShown = true;
+            auto* slot = popup->SlotOf(RecipeType::StrawberryCake);
+            markLeftWithReward = slot && !slot->recipeRewardImage->activeSelf();
+        }
         return rewardShown && !PopupController::Instance()->GetPopup(PopupType::PopupReward);
     }));
+    EXPECT_TRUE(markLeftWithReward) << "the slot's reward mark gives way to the reward popup";
     EXPECT_FALSE(Save().cookingRecipe);
     EXPECT_EQ(player.gold, goldBefore - 50 + 100);  // the cake's reward
     const auto* collection = Save().GetCollection(CollectionType::DoMeAFlavor);

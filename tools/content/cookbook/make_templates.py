@@ -134,15 +134,16 @@ details = node("Details", [rect((300, 40), (500, 520)), {"type": "CanvasGroup", 
 
 oven = node("Oven", [rect((300, -190), (500, 190))], [
     node("OvenImage", [rect((-150, 0), (170, 170)), image("Sprites/Cookbook/Oven/oven_empty")]),
-    node("OvenButton", [rect((90, -30), (230, 80))] + button("PopupCookbook", "OvenButtonPressed", "green"), [
-        label("Collect", (0, 0), (220, 70), "Collect", 30, CREAM, None, True),
-        label("SpeedUp", (-36, 0), (140, 70), "Speed Up", 26, CREAM, None, True),
-        node("Cost", [rect((64, 0), (90, 60))], [
-            node("Coin", [rect((-26, 0), (40, 40)), image("Sprites/UI/icon_coin")]),
-            label("Amount", (16, 0), (60, 50), "", 26, CREAM, None, True)])]),
-    node("Timer", [rect((90, 45), (230, 44))], [
-        node("Clock", [rect((-90, 0), (36, 36)), image("Sprites/UI/icon_clock")]),
-        label("Text", (16, 0), (180, 44), "", 30, BROWN, None, True)]),
+    node("OvenButton", [rect((100, -30), (270, 80))] + button("PopupCookbook", "OvenButtonPressed", "green"), [
+        label("Collect", (0, 0), (250, 70), "Collect", 30, CREAM, None, True),
+        label("SpeedUp", (-48, 0), (160, 60), "Speed Up", 26, CREAM, None, True),
+        node("Cost", [rect((78, 0), (90, 60))], [
+            node("Coin", [rect((-28, 0), (36, 36)), image("Sprites/UI/icon_coin")]),
+            label("Amount", (16, 0), (56, 50), "", 26, CREAM, None, True)])]),
+    # The clock is the time's child: both show only while the oven bakes.
+    node("Timer", [rect((100, 45), (230, 44))], [
+        node("Text", [rect((23, 0), (100, 44))] + text("", 30, BROWN, "MiddleCenter", True, None),
+             [node("Clock", [rect((-78, 0), (36, 36)), image("Sprites/UI/icon_clock")])])]),
 ])
 
 recipes_page = node("Recipes", [stretch(), {"type": "CanvasGroup"}], [
@@ -156,16 +157,17 @@ recipes_page = node("Recipes", [stretch(), {"type": "CanvasGroup"}], [
     details, oven,
 ])
 
-slot = node("CakeSlot", [rect((0, 0), (150, 190)),
+slot = node("CakeSlot", [rect((0, 0), (130, 170)),
                          {"type": "CollectionRecipeObject", "fields": {
                              "recipeImage": ref(f"{P}/Pages/Collections/Cakes/CakeSlot/Cake"),
                              "recipeRewardImage": ref(f"{P}/Pages/Collections/Cakes/CakeSlot/Reward"),
                              "target": ref(f"{P}/Pages/Collections/Cakes/CakeSlot/Cake"),
                              "tooltip": ref(f"{P}/Pages/Collections/Cakes/CakeSlot/Tip"),
                              "tooltipButton": ref(f"{P}/Pages/Collections/Cakes/CakeSlot/Tip")}}], [
-    node("Plate", [rect((0, -10), (150, 150)), image("Sprites/UI/panel_inner", sliced=True)]),
-    node("Cake", [rect((0, 0), (130, 130)), image("Sprites/Cookbook/cake_locked")]),
-    node("Reward", [rect((52, -66), (48, 48)), image("Sprites/UI/icon_check")]),
+    node("Plate", [rect((0, -10), (130, 130)), image("Sprites/UI/panel_inner", sliced=True)]),
+    node("Cake", [rect((0, 0), (112, 112)), image("Sprites/Cookbook/cake_locked")]),
+    # The cake's reward still to come (hidden once the cake is in the collection).
+    node("Reward", [rect((44, -56), (46, 46)), image("Sprites/Cookbook/exclusive_reward")]),
     node("Tip", [stretch(), image(color=(1, 1, 1, 0), raycast=True), {"type": "Button", "fields": {"transition": "None"}},
                  {"type": "Tooltip", "fields": {"alignment": "Center", "offset": [0, 1.2, 0]}}]),
 ], active=False)
@@ -175,15 +177,15 @@ collections_page = node("Collections", [stretch(), {"type": "CanvasGroup"}], [
     node("LeftLeaf", [rect((-300, 0), (540, 600)), image("Sprites/UI/panel_inner", sliced=True)]),
     node("RightLeaf", [rect((300, 0), (540, 600)), image("Sprites/UI/panel_inner", sliced=True)]),
     label("Title", (-300, 240), (440, 60), "", 38, BROWN, bold=True),
-    node("Cakes", [rect((-300, 40), (500, 220)),
-                   {"type": "HorizontalLayoutGroup", "fields": {"spacing": 12, "childAlignment": "MiddleCenter",
+    node("Cakes", [rect((-300, 40), (410, 220)),
+                   {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": "MiddleCenter",
                                                                 "childControlWidth": False, "childControlHeight": False}}],
          [slot]),
     label("RewardCaption", (-300, -120), (460, 44), "Complete the collection to win:", 26, BROWN),
     node("ExclusiveReward", [rect((-300, -210), (120, 120)), image("Sprites/Cookbook/exclusive_reward")]),
-    node("Left", [rect((-560, 0), (70, 90))] + button("PopupCookbook", "PreviousCollectionPage", "blue"),
+    node("Left", [rect((-548, 0), (70, 90))] + button("PopupCookbook", "PreviousCollectionPage", "blue"),
          [node("Icon", [rect((0, 0), (40, 40)), image("Sprites/UI/icon_back")])]),
-    node("Right", [rect((-40, 0), (70, 90))] + button("PopupCookbook", "NextCollectionPage", "blue"),
+    node("Right", [rect((-52, 0), (70, 90))] + button("PopupCookbook", "NextCollectionPage", "blue"),
          [node("Icon", [rect((0, 0), (40, 40)), image("Sprites/UI/icon_back"),
                         ])]),
     node("ShopWindow", [rect((300, 20), (420, 420)), image("Sprites/Cookbook/ShopWindow/window", raycast=True),
