@@ -15,6 +15,8 @@
 #include "home/characters/DepthArea.h"
 #include "home/characters/OverlapHandler.h"
 #include "home/furniture/FurnitureClicker.h"
+#include "home/furniture/FurnitureCrossFade.h"
+#include "home/furniture/FurnitureLayout.h"
 #include "home/furniture/FurnitureManager.h"
 #include "home/furniture/FurnitureTransition.h"
 #include "home/furniture/MapFurniture.h"
@@ -68,6 +70,10 @@ void RegisterHomeComponents() {
     ComponentRegistry::Register<MapFurniture>("MapFurniture");
     ComponentRegistry::Register<FurnitureClicker>("FurnitureClicker");
     ComponentRegistry::Register<FurnitureTransition>("FurnitureTransition");
+    ComponentRegistry::Register<FurnitureBedBehaviour>("FurnitureBedBehaviour");
+    ComponentRegistry::Register<FurnitureDoorBehaviour>("FurnitureDoorBehaviour");
+    ComponentRegistry::Register<MapGenericFurniture>("MapGenericFurniture");
+    ComponentRegistry::Register<IPlaceFurniture>("IPlaceFurniture");
     ComponentRegistry::Register<SortingDepthLine>("SortingDepthLine");
     // areas
     ComponentRegistry::Register<AreaManagement::AreaManager>("AreaManager");

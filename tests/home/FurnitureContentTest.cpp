@@ -97,7 +97,7 @@ TEST_F(FurnitureContentTest, EverySlotHasConsecutiveVersionsFromZeroWithTheirRes
 TEST_F(FurnitureContentTest, TheAreaCoversAndTheMapsOwnTemplatesBuild) {
     for (const char* path : {"Prefabs/Areas/HouseFront", "Prefabs/Areas/Bedroom", "Prefabs/Areas/Kitchen",
                              "Prefabs/Map/FurnitureOptionButton", "Prefabs/Map/FloatingMessage",
-                             "Prefabs/Popups/PopupTaskUpgradeFurniture"})
+                             "Prefabs/Popups/PopupTaskUpgradeFurniture", "Prefabs/Furniture/Placeholder/GenericFurniture"})
         EXPECT_EQ(engine::Templates::Check(path), std::vector<std::string>{}) << path;
 }
 

@@ -137,9 +137,10 @@ oven = node("Oven", [rect((300, -190), (500, 190))], [
     node("OvenButton", [rect((100, -30), (270, 80))] + button("PopupCookbook", "OvenButtonPressed", "green"), [
         label("Collect", (0, 0), (250, 70), "Collect", 30, CREAM, None, True),
         label("SpeedUp", (-48, 0), (160, 60), "Speed Up", 26, CREAM, None, True),
+        # The coin is the price's child: both show only while a speed-up is offered.
         node("Cost", [rect((78, 0), (90, 60))], [
-            node("Coin", [rect((-28, 0), (36, 36)), image("Sprites/UI/icon_coin")]),
-            label("Amount", (16, 0), (56, 50), "", 26, CREAM, None, True)])]),
+            node("Amount", [rect((16, 0), (56, 50))] + text("", 26, CREAM, "MiddleCenter", True, None),
+                 [node("Coin", [rect((-44, 0), (36, 36)), image("Sprites/UI/icon_coin")])])])]),
     # The clock is the time's child: both show only while the oven bakes.
     node("Timer", [rect((100, 45), (230, 44))], [
         node("Text", [rect((23, 0), (100, 44))] + text("", 30, BROWN, "MiddleCenter", True, None),
