@@ -72,6 +72,18 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+void FillVerticalAndStroke(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, Rgb line, double width) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    AddStop(p, 0, top);
+    AddStop(p, 1, bottom);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, line);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
     // Corners are softened with short arcs so the star reads as friendly rather than sharp.
     cairo_new_sub_path(cr);

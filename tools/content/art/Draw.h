@@ -68,6 +68,9 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = -kPi / 2);
 void Heart(cairo_t* cr, double cx, double cy, double size);
 void RegularPolygon(cairo_t* cr, double cx, double cy, double r, int sides, double rotation);
+// Fills the current path with a vertical gradient from `top` at y0 to `bottom` at y1, then strokes it
+// with `line` at `width` (the path is used up).
+void FillVerticalAndStroke(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, Rgb line, double width);
 
 // A soft drop shadow under whatever path is built by `shape` (drawn blurred by stacking).
 template <class Shape>

@@ -102,15 +102,7 @@ void Jar(cairo_t* cr, bool fill) {
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
     RoundedRect(cr, 22, 6, 84, 24, 8);
-    cairo_pattern_t* lid = cairo_pattern_create_linear(0, 6, 0, 30);
-    AddStop(lid, 0, Hex(0xFF8A6A));
-    AddStop(lid, 1, Hex(0xD8442E));
-    cairo_set_source(cr, lid);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(lid);
-    SetColour(cr, Hex(0x8E2A1A));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    FillVerticalAndStroke(cr, 6, 30, Hex(0xFF8A6A), Hex(0xD8442E), Hex(0x8E2A1A), 3);
     RoundedRect(cr, 26, 60, 12, 130, 6);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
     cairo_fill(cr);
@@ -138,15 +130,7 @@ void Hourglass(cairo_t* cr) {
     cairo_stroke(cr);
     for (double y : {14.0, 194.0}) {
         RoundedRect(cr, 12, y, 104, 18, 8);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + 18);
-        AddStop(p, 0, Hex(0xC98A52));
-        AddStop(p, 1, Hex(0x8A4A2A));
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        SetColour(cr, Hex(0x5A2E16));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        FillVerticalAndStroke(cr, y, y + 18, Hex(0xC98A52), Hex(0x8A4A2A), Hex(0x5A2E16), 3);
     }
     RoundedRect(cr, 34, 40, 8, 50, 4);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
@@ -204,15 +188,7 @@ void Strawberry(cairo_t* cr) {
 void Chocolate(cairo_t* cr) {
     SoftShadow(cr, [&](double sp) { RoundedRect(cr, 20 - sp, 26 - sp, 88 + 2 * sp, 80 + 2 * sp, 12); }, 0, 2, 4, 0.3);
     RoundedRect(cr, 20, 26, 88, 80, 12);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 26, 0, 106);
-    AddStop(p, 0, Hex(0x9A5A36));
-    AddStop(p, 1, Hex(0x5A2E16));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x3A1A0A));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    FillVerticalAndStroke(cr, 26, 106, Hex(0x9A5A36), Hex(0x5A2E16), Hex(0x3A1A0A), 4);
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) {
             RoundedRect(cr, 28 + c * 26, 34 + r * 34, 20, 28, 5);
@@ -284,15 +260,7 @@ void Nut(cairo_t* cr, bool walnut) {
 void Oven(cairo_t* cr) {
     SoftShadow(cr, [&](double sp) { RoundedRect(cr, 16 - sp, 20 - sp, 96 + 2 * sp, 92 + 2 * sp, 14); }, 0, 2, 4, 0.3);
     RoundedRect(cr, 16, 20, 96, 92, 14);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, 112);
-    AddStop(p, 0, Hex(0xFFF2E2));
-    AddStop(p, 1, Hex(0xD8C0A8));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x8A6A4A));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    FillVerticalAndStroke(cr, 20, 112, Hex(0xFFF2E2), Hex(0xD8C0A8), Hex(0x8A6A4A), 4);
     RoundedRect(cr, 28, 48, 72, 52, 8);
     cairo_pattern_t* w = cairo_pattern_create_radial(64, 80, 4, 64, 74, 40);
     AddStop(w, 0, Hex(0xFFD27A));
@@ -314,15 +282,7 @@ void Oven(cairo_t* cr) {
 void Cookbook(cairo_t* cr) {
     SoftShadow(cr, [&](double sp) { RoundedRect(cr, 20 - sp, 16 - sp, 88 + 2 * sp, 100 + 2 * sp, 10); }, 0, 2, 4, 0.3);
     RoundedRect(cr, 20, 16, 88, 100, 10);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 16, 0, 116);
-    AddStop(p, 0, Hex(0xFF8AA8));
-    AddStop(p, 1, Hex(0xD83E6A));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x8E1A3A));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    FillVerticalAndStroke(cr, 16, 116, Hex(0xFF8AA8), Hex(0xD83E6A), Hex(0x8E1A3A), 4);
     RoundedRect(cr, 28, 16, 10, 100, 4);
     SetColour(cr, Hex(0x8E1A3A), 0.5);
     cairo_fill(cr);

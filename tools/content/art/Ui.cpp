@@ -314,15 +314,7 @@ void IconLock(cairo_t* cr) {
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
     RoundedRect(cr, 24, 56, 80, 62, 16);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 56, 0, 118);
-    AddStop(p, 0, Hex(0xFFDA5A));
-    AddStop(p, 1, Hex(0xF09A12));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0xA8600A));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    FillVerticalAndStroke(cr, 56, 118, Hex(0xFFDA5A), Hex(0xF09A12), Hex(0xA8600A), 4);
     cairo_arc(cr, 64, 82, 9, 0, 2 * kPi);
     SetColour(cr, Hex(0x7A4208));
     cairo_fill(cr);
@@ -559,15 +551,7 @@ void IconSmasher(cairo_t* cr) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     RoundedRect(cr, -40, -46, 80, 40, 16);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, -46, 0, -6);
-    AddStop(p, 0, Hex(0xFFA8D0));
-    AddStop(p, 1, Hex(0xE8508E));
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColour(cr, Hex(0x9E2A5C));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    FillVerticalAndStroke(cr, -46, -6, Hex(0xFFA8D0), Hex(0xE8508E), Hex(0x9E2A5C), 4);
     for (double x : {-28.0, 28.0}) {
         RoundedRect(cr, x - 5, -46, 10, 40, 4);
         SetColour(cr, Hex(0xFFE0EE), 0.8);
