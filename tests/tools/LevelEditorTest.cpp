@@ -93,6 +93,7 @@ protected:
         engine::Settings::Set("tools.levelEditor.backupsPath", "");
         Tansy::Data::GameDataLoader::levelEditorFolder.clear();
         Tansy::LevelEditorMode::active = false;
+        LevelEditor::ForgetKeptForm();
         LevelEditor::ResetInstance();
         LevelFlowFixture::TearDown();
     }
@@ -382,8 +383,11 @@ TEST_F(LevelEditorTest, RowsShowOnlyTheLoadedLevelAndUnknownColoursAreKept) {
     EXPECT_TRUE(saved->powerUpArray.empty());
 }
 
-TEST_F(LevelEditorTest, APlayTestPlaysTheFormsLevelFromTheFolderAndComesBackToIt) {
-    Write(2, shipped);
+TEST_F(LevelEditorTest, APlayTestPlaysTheFormAsItStandsAndComesBackToItWithTheUnsavedEditsKept) {
+    std::string two = shipped;
+    two.replace(two.find("\"level1\""), 8, "\"level2\"");
+    two.replace(two.find("\"levelIndex\": 1"), 15, "\"levelIndex\": 2");
+    Write(2, two);
     Tansy::PlayerStatsData::Instance().completedLevelsCount = 0;
     Tansy::Data::GameData::nextLevelToPlay = [] { return Tansy::PlayerStatsData::Instance().GetNextLevelToPlay(); };
     Tansy::DebugSettings debug;
@@ -391,15 +395,16 @@ TEST_F(LevelEditorTest, APlayTestPlaysTheFormsLevelFromTheFolderAndComesBackToIt
     Tansy::CustomDebug::SetDebugSettings(debug);
     const int lives = Tansy::PlayerStatsData::Instance().GetLivesCount();
     auto* editor = Open(2);
-    Type(editor->inputs["speedOfBallInPath"].Get(), "17");
-    editor->Save();
+    const std::string before = File(2);
+    Type(editor->inputs["speedOfBallInPath"].Get(), "17");  // not saved
     editor->PlayLevel();
     ASSERT_TRUE(StepSeconds([] { return engine::SceneManager::GetActiveScene().name == "SceneGame"; }, 10));
     StepFrames(2);
     ASSERT_TRUE(Tansy::Data::GameData::CurrentLevel);
     EXPECT_EQ(Tansy::Data::GameData::CurrentLevel->levelIndex, 2);
-    EXPECT_EQ(Tansy::Data::GameData::CurrentLevel->speedOfBallInPath, 17);  // read from the editor's folder
+    EXPECT_EQ(Tansy::Data::GameData::CurrentLevel->speedOfBallInPath, 17) << "the form's level is played";
     EXPECT_EQ(Tansy::PlayerStatsData::Instance().GetLivesCount(), lives);
+    EXPECT_EQ(File(2), before) << "playing saves nothing into the levels folder";
 
     // The level's way back to the map leads to the editor, with the same level open.
     ASSERT_TRUE(StepSeconds([] { return !Tansy::SceneController::Instance()->IsChangingScene(); }, 10));
@@ -409,7 +414,24 @@ TEST_F(LevelEditorTest, APlayTestPlaysTheFormsLevelFromTheFolderAndComesBackToIt
     auto* back = LevelEditor::Existing();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->levelID->text(), "2");
-    EXPECT_EQ(back->inputs["speedOfBallInPath"]->text(), "17");
+    EXPECT_EQ(back->inputs["speedOfBallInPath"]->text(), "17") << "the unsaved edit survives the trip";
+    EXPECT_EQ(File(2), before);
+    back->Save();
+    auto saved = WLevel::ParseLevel(File(2), "saved");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->speedOfBallInPath, 17);
+    std::string expected = before;
+    const auto at = expected.find("\"speedOfBallInPath\": 12,");
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, std::string("\"speedOfBallInPath\": 12").size(), "\"speedOfBallInPath\": 17");
+    EXPECT_EQ(File(2), expected) << "only that value changed";
+
+    // A form that does not parse is not played; a later editor opens the file as it is.
+    Type(back->inputs["speedOfBallInPath"].Get(), "fast");
+    back->PlayLevel();
+    EXPECT_NE(back->ConsoleText().find("Not played"), std::string::npos) << back->ConsoleText();
+    StepFrames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "SceneLevelEditor");
 }
 
 }  // namespace

@@ -422,6 +422,7 @@ void LevelEditor::Begin() {
     SetTexture();
     levelID->SetTextWithoutNotify(std::to_string(engine::PlayerPrefs::GetInt(levelIDPref, 0) + 1));
     Load();
+    RestoreKeptForm();
 }
 
 const std::string& LevelEditor::ConsoleText() const {
@@ -642,14 +643,52 @@ void LevelEditor::CreateNewLevel() {
     FillForm(*loadedLevel);
 }
 
+std::string LevelEditor::playTestPath() {
+    return (fs::path(engine::Paths::DataDir()) / "LevelEditorPlayTest").string() + "/";
+}
+
+// The play-test plays what the form shows, saved or not: the form's level goes to a scratch folder
+// outside the levels folder, and the form itself is kept for the editor that opens on the way back.
 void LevelEditor::PlayLevel() {
-    int n = 0;
-    if (!levelID || !ParseWhole(levelID->text(), n)) return;
+    std::string why;
+    auto level = CheckFields(why);
+    if (!level) {
+        ConsoleLog("Not played: " + why, false);
+        return;
+    }
+    const int n = level->levelIndex;
+    const fs::path folder = playTestPath();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    auto text = ReadFile(fs::path(levelsPath()) / GetFileName(n));
+    auto original = text ? engine::ParseJson(*text) : std::nullopt;
+    if (ec || !WriteFileAtomically(folder / GetFileName(n), LevelFileWriter::Write(*level, original ? &*original : nullptr), why)) {
+        ConsoleLog("Not played: " + (ec ? "cannot make " + folder.string() + ": " + ec.message() : why), false);
+        return;
+    }
+    keptForm_ = KeptForm{n, *level};
     PlayTestSetup::Prepare(n);
-    Data::GameDataLoader::levelEditorFolder = levelsPath() + "level";
+    Data::GameDataLoader::levelEditorFolder = (folder / "level").string();
     engine::PlayerPrefs::SetInt(levelIDPref, n - 1);
     if (auto* controller = SceneController::Instance()) controller->LoadScene(SceneController::SceneName::SceneGame);
     else engine::SceneManager::LoadScene("SceneGame");
+}
+
+void LevelEditor::RestoreKeptForm() {
+    if (!keptForm_) return;
+    const KeptForm kept = std::move(*keptForm_);
+    keptForm_.reset();
+    int number = 0;
+    if (!levelID || !ParseWhole(levelID->text(), number) || number != kept.level) return;
+    // The file as loaded stays the base the writer compares with; the form shows the edits again and a
+    // save writes them.
+    loadedLevel = std::make_shared<WLevel>(kept.form);
+    FillForm(kept.form);
+    levelTypeOptions->SetValueWithoutNotify(std::max(0, static_cast<int>(kept.form.levelType) - 1));
+    hardLevel->SetIsOnWithoutNotify(kept.form.hardLevel);
+    ShowPreview(nullptr, kept.form.levelType);
+    HandleSaveButton();
+    ConsoleLog("Back from the play-test: the form is as you left it (save to keep it)", true);
 }
 
 void LevelEditor::Increment(InputField* input) {

@@ -48,6 +48,8 @@ public:
     static std::string levelsPath();
     static constexpr const char* levelIDPref = "LevelEditor_LoadLevel";
     static constexpr const char* pathsPath = "Game/PathsJSON/";
+    // Where a play-test's level is written from the form (in the data directory, ending in a separator).
+    static std::string playTestPath();
     static constexpr const char* successfullyLoaded = "Successfully loaded data!";
     // The editor of the open scene, without making one.
     static LevelEditor* Existing();
@@ -96,7 +98,10 @@ public:
     void Load();
     void Save();
     void CreateNewLevel();
+    // Plays the level as the form shows it, saved or not, and keeps the form for the way back.
     void PlayLevel();
+    // Drops a form kept for the way back (tests, or a play-test that never returns).
+    static void ForgetKeptForm() { keptForm_.reset(); }
     void SetTexture();
     void Increment(engine::InputField* input);
     void Decrement(engine::InputField* input);
@@ -133,6 +138,14 @@ private:
     bool SaveNextSmallestLevel(WLevel level, const engine::Json* original);
     void ShowPreview(const LevelElements* layout, LevelType type);
     void EnablePanel(engine::CanvasGroup* panel);
+
+    // The form as it stood when a play-test began; the editor that opens next on that level shows it.
+    struct KeptForm {
+        int level = 0;
+        WLevel form;
+    };
+    static inline std::optional<KeptForm> keptForm_;
+    void RestoreKeptForm();
 
     std::map<std::string, std::string> shown_;  // input name -> the text a load put there
     std::vector<std::string> shownPowerups_;
