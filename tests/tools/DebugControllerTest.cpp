@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cookbook/CookbookController.h"
 #include "engine/ui/Text.h"
+#include "foundation/records/CookbookUserSave.h"
 #include "foundation/debug/CustomDebug.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "tests/level_flow/LevelFlowFixture.h"
@@ -76,6 +78,42 @@ TEST_F(DebugControllerTest, MapActionsChangeTheRecordWithinItsLimits) {
     engine::Settings::Set("debug.fakeUuid", "0f0e0d0c-0b0a-4909-8807-060504030201");
     Press(debug->buttonsInSceneLoading, "Fake UUID");
     EXPECT_EQ(player.GetUUID(), "0f0e0d0c-0b0a-4909-8807-060504030201");
+}
+
+TEST_F(DebugControllerTest, CookbookButtonsUnlockTheRecipeAndCollectionAndFillTheRecipe) {
+    using Tansy::Cookbook::CollectionType;
+    using Tansy::Cookbook::IngredientType;
+    using Tansy::Cookbook::RecipeType;
+    auto* debug = Make();
+    ASSERT_NE(CookbookController::Instance(), nullptr);
+    auto& save = CookbookUserSave::Instance();
+    save.activeRecipes.clear();
+    save.activeCollections.clear();
+    save.completedCollections.clear();
+    auto chocolateCake = [&]() -> Tansy::Cookbook::Recipe* {
+        for (auto& r : save.activeRecipes)
+            if (r.recipeType == RecipeType::ChocolateCake) return &r;
+        return nullptr;
+    };
+    for (const char* name : {"Add Strawberry", "Add Hazelnut", "Add Chocolate", "Unlock Recipe", "Unlock Collection"})
+        for (auto& b : debug->buttonsInSceneMap)
+            if (b.name == name) {
+                EXPECT_EQ(b.bgColor, debug->lightBlue) << name;
+            }
+
+    // The recipe joins its collection, which has to be unlocked first.
+    Press(debug->buttonsInSceneMap, "Unlock Recipe");
+    EXPECT_EQ(chocolateCake(), nullptr);
+    Press(debug->buttonsInSceneMap, "Unlock Collection");
+    ASSERT_EQ(save.activeCollections.size(), 1u);
+    EXPECT_EQ(save.activeCollections[0].Type, CollectionType::DoMeAFlavor);
+    Press(debug->buttonsInSceneMap, "Unlock Recipe");
+    ASSERT_NE(chocolateCake(), nullptr);
+    EXPECT_EQ(chocolateCake()->CollectedAmount(IngredientType::Chocolate), 0);
+    Press(debug->buttonsInSceneMap, "Add Strawberry");  // the cake takes none
+    EXPECT_EQ(chocolateCake()->CollectedAmount(IngredientType::Chocolate), 0);
+    Press(debug->buttonsInSceneMap, "Add Chocolate");
+    EXPECT_GT(chocolateCake()->CollectedAmount(IngredientType::Chocolate), 0);
 }
 
 TEST_F(DebugControllerTest, TimeScaleButtonsAndTheMessagePanel) {

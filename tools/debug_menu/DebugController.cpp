@@ -6,6 +6,7 @@
 #include "chain/WBallPool.h"
 #include "chain/WMain.h"
 #include "chain/WRechainer.h"
+#include "cookbook/CookbookController.h"
 #include "engine/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -28,6 +29,9 @@
 #include "shooter/BoosterManager.h"
 #include "shooter/ChakraStone.h"
 #include "shooter/ComboManager.h"
+#include "story/actions/character/StoryCharacters.h"
+#include "story/actions/dialogue/CharacterInAction.h"
+#include "story/speech/CharacterSpeechController.h"
 #include "tools/level_editor/EditorWidgets.h"
 
 namespace Tansy::Debugs {
@@ -328,6 +332,28 @@ void DebugController::AddMapActions() {
     list.emplace_back("Start Tut", [] {
         if (auto* tutorials = Tutorials::TutorialManager::Instance()) tutorials->StartTutorial(Tutorials::TutorialName::TaskTablet2);
     });
+    auto ingredient = [](CookbookController::IngredientType type) {
+        return [type] {
+            if (auto* cookbook = CookbookController::Instance()) cookbook->AddIngredients(type, 50, "DebugController");
+        };
+    };
+    list.emplace_back("Add Strawberry", ingredient(CookbookController::IngredientType::Strawberry), lightBlue);
+    list.emplace_back("Add Hazelnut", ingredient(CookbookController::IngredientType::Hazelnut), lightBlue);
+    list.emplace_back("Add Chocolate", ingredient(CookbookController::IngredientType::Chocolate), lightBlue);
+    list.emplace_back("Unlock Recipe", [] {
+        if (auto* cookbook = CookbookController::Instance())
+            cookbook->UnlockRecipe(CookbookController::CollectionType::DoMeAFlavor,
+                                   CookbookController::RecipeType::ChocolateCake, false);
+    }, lightBlue);
+    list.emplace_back("Unlock Collection", [] {
+        if (auto* cookbook = CookbookController::Instance())
+            cookbook->UnlockCollection(CookbookController::CollectionType::DoMeAFlavor);
+    }, lightBlue);
+    list.emplace_back("Speak", [] {
+        auto* zado = TaskActions::CharacterOnMap(CharacterType::Zado);
+        if (auto* speech = zado ? CharacterSpeechController::Of(*zado) : nullptr)
+            speech->SayLaterInGame("Lorem ipsum dolor sit amet.", 3);
+    });
     list.emplace_back("Show Reward Pop", [] {
         auto* popups = Popups::PopupController::Instance();
         if (!popups) return;
@@ -351,6 +377,14 @@ void DebugController::AddMapActions() {
     list.emplace_back("Remove 100 gold", [] {
         PlayerStatsData::Instance().AddGold(-100, "DebugController");
         SaveAndRefresh();
+    });
+    list.emplace_back("Show dialogue", [] {
+        using TaskActions::CharacterInAction;
+        auto* popups = Popups::PopupController::Instance();
+        if (!popups) return;
+        std::vector<CharacterInAction> left{{CharacterType::Zado, false}};
+        std::vector<CharacterInAction> right{{CharacterType::Sheepie, false}, {CharacterType::Phillipe, false}};
+        popups->ShowPopupOver(Popups::PopupType::PopupDialogue, {std::any(left), std::any(right)});
     });
 }
 
