@@ -29,4 +29,17 @@ public:
     virtual engine::Vector3 GetZoomPoint() const = 0;
 };
 
+// What the touch and the mouse controllers share: the mouse button that acts as the pointer and the
+// user-control switch, one switch per kind of controller (Kind is the controller itself).
+template <class Kind>
+class PointerInputController : public InputController {
+public:
+    static inline bool allowedUserInput = true;
+    int mouseButton = 0;
+
+    bool IsUserInputAllowed() const override { return allowedUserInput; }
+    void EnableUserControl() override { allowedUserInput = true; }
+    void DisableUserControl() override { allowedUserInput = false; }
+};
+
 }  // namespace Tansy

@@ -5,16 +5,11 @@
 
 namespace Tansy {
 
-class MobileInputController : public InputController {
+class MobileInputController : public PointerInputController<MobileInputController> {
 public:
     static constexpr float kPinchScale = 0.01f;
-    static inline bool allowedUserInput = true;
-    int mouseButton = 0;
 
     float ZoomIntensity() const override { return 0.12f; }
-    bool IsUserInputAllowed() const override { return allowedUserInput; }
-    void EnableUserControl() override { allowedUserInput = true; }
-    void DisableUserControl() override { allowedUserInput = false; }
     bool InputActive() const override;
     bool OnInputDown() const override;
     bool OnBackButtonDown() const override;

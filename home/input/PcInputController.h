@@ -5,17 +5,12 @@
 
 namespace Tansy {
 
-class PcInputController : public InputController {
+class PcInputController : public PointerInputController<PcInputController> {
 public:
     // Wheel axis per notch of the wheel.
     static constexpr float kWheelAxisPerNotch = 0.1f;
-    static inline bool allowedUserInput = true;
-    int mouseButton = 0;
 
     float ZoomIntensity() const override { return 0.8f; }
-    bool IsUserInputAllowed() const override { return allowedUserInput; }
-    void EnableUserControl() override { allowedUserInput = true; }
-    void DisableUserControl() override { allowedUserInput = false; }
     bool InputActive() const override;
     bool OnInputDown() const override;
     bool OnBackButtonDown() const override;
