@@ -8,6 +8,7 @@
 
 #include "engine/render/Sprite.h"
 #include "home/furniture/FurnitureClicker.h"
+#include "home/furniture/FurnitureCrossFade.h"
 #include "home/furniture/FurnitureDataHandler.h"
 #include "home/furniture/FurnitureManager.h"
 #include "home/furniture/MapFurniture.h"
@@ -76,7 +77,12 @@ TEST_F(FurnitureContentTest, EverySlotHasConsecutiveVersionsFromZeroWithTheirRes
             for (auto* r : go->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
                 EXPECT_TRUE(r->sprite.valid()) << r->gameObject()->name;
                 if (r->sortingOrder == 0) {
-                    EXPECT_NE(r->GetComponent<SortingDepthLine>(), nullptr) << "a sorted piece has its depth line";
+                    // A reacting piece's second picture is a child of the piece and sorts with it.
+                    auto* parent = r->transform()->parent();
+                    const bool second = r->gameObject()->name == "Reaction" && parent &&
+                                        parent->GetComponent<Tansy::FurnitureCrossFade>();
+                    EXPECT_NE((second ? parent->gameObject() : r->gameObject())->GetComponent<SortingDepthLine>(), nullptr)
+                        << "a sorted piece has its depth line";
                 }
             }
             EXPECT_TRUE(engine::Sprite::Load(Tansy::PopupUpgradeFurniture::IconPath(type, v)).valid()) << "icon";

@@ -132,6 +132,38 @@ TEST_F(ReactingFurnitureTest, ABedHidesWhoeverLiesDownAndShowsThemAgainEvenAfter
     EXPECT_EQ(bed->blend, 0.f);
 }
 
+// The shipped pieces: the café door opens and the bed takes a sleeper in every version, each on its own
+// two pictures, for a character standing in the middle of the trigger area.
+TEST_F(ReactingFurnitureTest, TheShippedDoorAndBedReactInEveryVersion) {
+    auto* a = MakeCharacter("A");
+    for (const char* slot : {"Garden/Cafedoor/garden_cafedoor", "Bedroom/Bed/bedroom_bed"})
+        for (int version = 0; version < 4; ++version) {
+            const std::string path = std::string("Prefabs/Furniture/") + slot + "_v" + std::to_string(version);
+            SCOPED_TRACE(path);
+            auto* root = engine::Templates::Instantiate(path);
+            ASSERT_NE(root, nullptr);
+            auto* piece = root->GetComponentInChildren<FurnitureCrossFade>();
+            ASSERT_NE(piece, nullptr);
+            auto* trigger = piece->GetComponent<engine::PolygonCollider2D>();
+            ASSERT_TRUE(trigger && trigger->isTrigger);
+            engine::Vector2 centre{0, 0};
+            for (auto p : trigger->WorldOutline()) centre = centre + p * (1.f / trigger->WorldOutline().size());
+            const auto sprites = root->GetComponentsInChildren<SpriteRenderer>();
+            ASSERT_EQ(sprites.size(), 2u);
+            Step();
+            a->transform()->SetPosition({centre.x, centre.y, 0});
+            Wait(0.5);
+            EXPECT_EQ(piece->inside, 1);
+            EXPECT_EQ(piece->blend, 1.f);
+            EXPECT_EQ(sprites[0]->color.a, 0.f) << "the piece's own picture gives way";
+            EXPECT_EQ(sprites[1]->color.a, 1.f);
+            EXPECT_NE(sprites[0]->sprite.path(), sprites[1]->sprite.path());
+            WalkOut(a);
+            engine::Destroy(root);
+            Step();
+        }
+}
+
 class LayoutToolTest : public tansy::test::CharactersFixture {
 protected:
     Tansy::IPlaceFurniture* MakeTool(int rooms) {

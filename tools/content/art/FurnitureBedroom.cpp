@@ -591,7 +591,33 @@ void BookcaseLamp(cairo_t* cr, const Style& s) {
 
 // ---- bedroom_bed ------------------------------------------------------------------------------------
 
-void Bed(cairo_t* cr, const Style& s) {
+// Someone asleep under the blanket: a head of orange hair on the left pillow and a few z's above it.
+void Sleeper(cairo_t* cr, double d) {
+    const double hx = -0.32, hy = d - 0.02;
+    cairo_arc(cr, hx, hy, 0.16, 0, 2 * kPi);
+    Ink(cr, Hex(0xF6D2B0));
+    cairo_new_path(cr);
+    cairo_arc(cr, hx, hy + 0.01, 0.17, 0.1 * kPi, 0.9 * kPi);
+    cairo_close_path(cr);
+    Ink(cr, Hex(0xE8762C));
+    cairo_arc(cr, hx, hy + 0.2, 0.08, 0, 2 * kPi);
+    Ink(cr, Hex(0xE8762C));
+    for (double ex : {hx - 0.06, hx + 0.06}) {
+        cairo_new_path(cr);
+        cairo_arc_negative(cr, ex, hy - 0.03, 0.035, kPi, 0);
+        Stroke(cr, Hex(0x5A3A22), 0.014);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const double zx = hx + 0.22 + k * 0.13, zy = hy + 0.28 + k * 0.14, z = 0.05 + k * 0.015;
+        cairo_move_to(cr, zx - z, zy + z);
+        cairo_line_to(cr, zx + z, zy + z);
+        cairo_line_to(cr, zx - z, zy - z);
+        cairo_line_to(cr, zx + z, zy - z);
+        Stroke(cr, Hex(0x6A5A8A), 0.022);
+    }
+}
+
+void BedPicture(cairo_t* cr, const Style& s, bool sleeping) {
     const double w = 1.45, d = 1.35;
     FloorShadow(cr, 0, d / 2, w * 0.6, d * 0.55);
     const Rgb frame = Pick(s, Hex(0x8C7A66), s.wood, Hex(0xFFFFFF), s.paint2);
@@ -623,10 +649,14 @@ void Bed(cairo_t* cr, const Style& s) {
     Ink(cr, sheet);
     for (int k = -1; k <= 1; k += 2)
         Cushion(cr, k * 0.32, d - 0.05, 0.5, 0.26, s.worn ? Hex(0xE0D8C6) : Hex(0xFFFFFF));
+    if (sleeping) Sleeper(cr, d);
     cairo_new_path(cr);
     cairo_move_to(cr, -w / 2 + 0.02, 0.14);
     cairo_line_to(cr, -w / 2 + 0.02, d * 0.7);
-    cairo_curve_to(cr, -0.2, d * 0.78, 0.2, d * 0.64, w / 2 - 0.02, d * 0.72);
+    if (sleeping)  // drawn up to the sleeper's chin, over a body's length
+        cairo_curve_to(cr, -0.2, d * 0.86, 0.25, d * 0.8, w / 2 - 0.02, d * 0.66);
+    else
+        cairo_curve_to(cr, -0.2, d * 0.78, 0.2, d * 0.64, w / 2 - 0.02, d * 0.72);
     cairo_line_to(cr, w / 2 - 0.02, 0.14);
     cairo_close_path(cr);
     InkGradient(cr, 0.14, Darker(blanket, 0.12), d * 0.75, Lighter(blanket, 0.1));
@@ -657,6 +687,9 @@ void Bed(cairo_t* cr, const Style& s) {
         BoardPatch(cr, -0.3, d + 0.45, 0.4, 0.1, 0.3, Hex(0xA89276));
     }
 }
+
+void Bed(cairo_t* cr, const Style& s) { BedPicture(cr, s, false); }
+void BedSleeping(cairo_t* cr, const Style& s) { BedPicture(cr, s, true); }
 
 }  // namespace
 
@@ -725,7 +758,10 @@ std::vector<SlotSpec> BedroomSlots() {
                          return std::vector<PieceSpec>{Standing({2.55, 2.15}, 0.82, 0.28, 1.5, BookcaseLamp)};
                      }});
     slots.push_back({212, "bedroom_bed", [](int) {
-                         return std::vector<PieceSpec>{Standing({5.0, 2.72}, 1.45, 1.35, 0.95, Bed, 0.35)};
+                         auto p = Standing({5.0, 2.72}, 1.45, 1.35, 0.95, Bed, 0.35);
+                         // Someone lies down when a character stands on the mattress.
+                         p.reaction = {Reaction::Bed, BedSleeping, {{-0.6, 0.25}, {0.6, 0.25}, {0.6, 1.2}, {-0.6, 1.2}}};
+                         return std::vector<PieceSpec>{p};
                      }});
     return slots;
 }

@@ -195,6 +195,34 @@ void CafeDoor(cairo_t* cr, const Style& s) {
     }
 }
 
+// The door standing open: the dark room beyond the doorway and the leaf swung in beside its hinge.
+void CafeDoorOpen(cairo_t* cr, const Style& s) {
+    CafeDoor(cr, s);
+    const double w = kDoorWidth, h = kDoorHeight;
+    const bool arched = s.version == 1 || s.version == 3;
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w / 2, 0.06);
+    if (arched) {
+        cairo_line_to(cr, -w / 2, h - w / 2);
+        cairo_arc_negative(cr, 0, h - w / 2, w / 2, kPi, 0);
+    } else {
+        cairo_line_to(cr, -w / 2, h);
+        cairo_line_to(cr, w / 2, h);
+    }
+    cairo_line_to(cr, w / 2, 0.06);
+    cairo_close_path(cr);
+    InkGradient(cr, 0.06, Hex(0x6B4C38), h, Hex(0x2E2019));
+    const Rgb leaf = s.worn ? Hex(0x8E8A78) : s.version == 1 ? s.wood : s.paint;
+    const double top = arched ? h - w / 2 : h;
+    cairo_new_path(cr);
+    cairo_move_to(cr, -w / 2, 0.06);
+    cairo_line_to(cr, -w / 2 + 0.16, 0.12);
+    cairo_line_to(cr, -w / 2 + 0.16, top - 0.04);
+    cairo_line_to(cr, -w / 2, top);
+    cairo_close_path(cr);
+    InkGradient(cr, 0.06, Darker(leaf, 0.3), top, Darker(leaf, 0.1));
+}
+
 // ---- garden_mess ------------------------------------------------------------------------------------
 
 void GardenMess(cairo_t* cr, const Style& s) {
@@ -1414,7 +1442,11 @@ std::vector<SlotSpec> GardenSlots() {
                      }});
     slots.push_back(
         {2, "garden_cafedoor", [](int) {
-             return std::vector<PieceSpec>{Mounted({kDoorX, 0}, kDoorWidth + 0.3, -0.1, 1.6, CafeDoor)};
+             auto p = Mounted({kDoorX, 0}, kDoorWidth + 0.3, -0.1, 1.6, CafeDoor);
+             // It opens for whoever walks through the doorway.
+             const double half = kDoorWidth / 2;
+             p.reaction = {Reaction::Door, CafeDoorOpen, {{-half, -0.45}, {half, -0.45}, {half, 0.45}, {-half, 0.45}}};
+             return std::vector<PieceSpec>{p};
          }});
     slots.push_back({3, "garden_mess", [](int) {
                          auto p = Standing({2.8, -3.55}, 1.3, 0.32, 0.7, GardenMess);

@@ -175,6 +175,10 @@ enum class Layer { Ground, Sorted, Overhead };
 const char* LayerName(Layer l);
 
 // One drawn part of a furniture version (most versions have one).
+// What a piece does when characters stand in its trigger area: nothing, a bed someone lies down in, a
+// door that opens.
+enum class Reaction { None, Bed, Door };
+
 struct Piece {
     Vec position;  // world position of the local origin
     SpriteInfo sprite;
@@ -182,6 +186,9 @@ struct Piece {
     Vec depthA, depthB;             // the depth line in local units
     Layer layer = Layer::Sorted;
     int order = 0;  // among ground or overhead pieces
+    Reaction reaction = Reaction::None;
+    SpriteInfo reactionSprite;  // the second picture
+    Polygon trigger;
 };
 
 struct Version {
@@ -221,6 +228,12 @@ int Worn(int type);
 int Renewed(int type);
 
 // Pieces are declared by region files; each declaration draws one piece of one version.
+// A piece that shows a second picture while characters stand in its trigger area (local units).
+struct ReactionSpec {
+    Reaction kind = Reaction::None;
+    std::function<void(cairo_t*, const Style&)> draw;
+    Polygon trigger;
+};
 struct PieceSpec {
     Vec position;
     double left, bottom, right, top;  // a generous local drawing rectangle
@@ -230,6 +243,7 @@ struct PieceSpec {
     Layer layer = Layer::Sorted;
     int order = 0;
     double ppu = kObjectPpu;
+    ReactionSpec reaction;
 };
 struct SlotSpec {
     int type;

@@ -85,6 +85,14 @@ Version MakeVersion(const Output& out, const SlotSpec& spec, int version) {
         p.depthA = ps.depthA, p.depthB = ps.depthB;
         p.layer = ps.layer;
         p.order = ps.order;
+        if (ps.reaction.kind != Reaction::None) {
+            WorldCanvas second(ps.left, ps.bottom, ps.right, ps.top, ps.ppu);
+            ps.reaction.draw(second.cr(), style);
+            const char* word = ps.reaction.kind == Reaction::Bed ? "_sleeping" : "_open";
+            p.reaction = ps.reaction.kind;
+            p.reactionSprite = second.Save(out, p.sprite.path + word);
+            p.trigger = ps.reaction.trigger;
+        }
         v.pieces.push_back(p);
     }
     v.icon = MakeIcon(out, spec, v);

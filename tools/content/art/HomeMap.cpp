@@ -298,6 +298,13 @@ nlohmann::ordered_json PieceJson(const Piece& p) {
     for (const auto& o : p.outlines) outlines.push_back(ToJson(o));
     j["outlines"] = outlines;
     j["depthLine"] = nlohmann::ordered_json::array({ToJson(p.depthA), ToJson(p.depthB)});
+    if (p.reaction != Reaction::None) {
+        nlohmann::ordered_json r;
+        r["kind"] = p.reaction == Reaction::Bed ? "bed" : "door";
+        r["sprite"] = p.reactionSprite.path;
+        r["trigger"] = ToJson(p.trigger);
+        j["reaction"] = r;
+    }
     return j;
 }
 

@@ -131,8 +131,25 @@ def depth_line(piece):
     return [[r(p[0]), r(p[1])] for p in piece.get("depthLine", [])]
 
 
-def piece_object(res, name, piece, clicker):
+REACTIONS = {"bed": ("FurnitureBedBehaviour", "awake", "sleeping"),
+             "door": ("FurnitureDoorBehaviour", "closed", "opened")}
+
+
+def piece_object(res, name, piece, clicker, path=None):
     comps = [comp("SpriteRenderer", **renderer_fields(piece))]
+    children = []
+    reaction = piece.get("reaction")
+    if reaction:
+        # A piece that reacts to characters: its second picture over the first (a hair nearer), the
+        # trigger area, and the cross-fade between the two.
+        behaviour, first, second = REACTIONS[reaction["kind"]]
+        path = path or name
+        second_fields = renderer_fields(piece)
+        second_fields["sprite"] = reaction["sprite"]
+        children.append(obj("Reaction", [comp("SpriteRenderer", **second_fields)], position=[0, 0, -0.001]))
+        comps.append(comp("PolygonCollider2D", isTrigger=True,
+                          points=[[r(x), r(y)] for x, y in reaction["trigger"]]))
+        comps.append(comp(behaviour, **{first: ref(path), second: ref(path + "/Reaction")}))
     if piece.get("layer", "sorted") == "sorted" and piece.get("depthLine"):
         comps.append(comp("SortingDepthLine", points=depth_line(piece)))
     extra = {"position": [r(piece["position"][0]), r(piece["position"][1]), 0]}
@@ -144,7 +161,7 @@ def piece_object(res, name, piece, clicker):
         pts = [[r(x0 + ix), r(y0 + iy)], [r(x1 - ix), r(y0 + iy)], [r(x1 - ix), r(y1 - iy)], [r(x0 + ix), r(y1 - iy)]]
         comps.append(comp("FurnitureClicker", points=pts))
         extra["layer"] = CLICKER_LAYER
-    return obj(name, comps, **extra)
+    return obj(name, comps, children or None, **extra)
 
 
 def inside(pt, poly):
@@ -219,7 +236,8 @@ def bake_furniture(res, table):
             path = "%s/%s_v%d" % (folder, name, v["version"])
             prefabs.append(path)
             root = "%s_v%d" % (name, v["version"])
-            children = [piece_object(res, "%s_%d" % (name, i), p, True) for i, p in enumerate(v["pieces"])]
+            children = [piece_object(res, "%s_%d" % (name, i), p, True, "%s/%s_%d" % (root, name, i))
+                        for i, p in enumerate(v["pieces"])]
             children.append(obj("AccessPoint", position=access_point(table, name, v)))
             fields = {"typeID": name, "Version": v["version"], "canBeCommented": True,
                       "accessPoint": ref(root + "/AccessPoint")}
