@@ -291,7 +291,32 @@ void NavMesh::Reset() { SetActive(nullptr); }
 
 bool NavMesh::UpdateObstacles() {
     const auto& active = State().active;
-    return active && active->tiled() && active->UpdateObstacles();
+    if (!active || !active->tiled() || !active->UpdateObstacles()) return false;
+    ++State().version;
+    return true;
+}
+
+std::vector<std::vector<Vector2>> NavMesh::PolygonOutlines() {
+    UpdateObstacles();
+    std::vector<std::vector<Vector2>> out;
+    const auto& active = State().active;
+    if (!active) return out;
+    const dtNavMesh* mesh = active->detour();
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh->getTile(i);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND || !(poly.flags & kWalkFlag)) continue;
+            std::vector<Vector2> corners;
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* at = &tile->verts[poly.verts[v] * 3];
+                corners.emplace_back(at[0], at[2]);
+            }
+            out.push_back(std::move(corners));
+        }
+    }
+    return out;
 }
 
 namespace {

@@ -134,8 +134,10 @@ public:
     // Makes data the active mesh (null removes it); agents move on to the new mesh where they stand.
     static void SetActive(std::shared_ptr<NavMeshData> data);
     static const std::shared_ptr<NavMeshData>& Active();
-    // Bumps whenever the active mesh changes.
+    // Bumps whenever the active mesh changes, or carving obstacles change its tiles.
     static int Version();
+    // The walkable polygons of the active mesh, each as its corners on the map (to draw it).
+    static std::vector<std::vector<Vector2>> PolygonOutlines();
 
     // The corner points of the shortest path from start to end, both ends included. False when either
     // point is off the mesh (farther than maxSnap from it) or the end cannot be reached; a partial path

@@ -170,6 +170,24 @@ TEST_F(NavigationDemoTest, AnAgentGoesRoundACarvingObstacleWithoutARebuildAndStr
     EXPECT_FALSE(demo->RebuildWarningShown()) << "carving obstacles need no rebuild";
     EXPECT_TRUE(obstacle->GetComponent<engine::NavMeshObstacle>()->carved());
 
+    // The mesh's outline, shown since Initialise, follows the cut: no polygon covers the obstacle.
+    Step();
+    EXPECT_TRUE(demo->SurfaceShown());
+    auto* display = engine::GameObject::Find("NavMeshSurfaceDisplay");
+    ASSERT_NE(display, nullptr);
+    const auto outlines = engine::NavMesh::PolygonOutlines();
+    EXPECT_EQ(display->transform()->childCount(), static_cast<int>(outlines.size()));
+    for (const auto& poly : outlines) {
+        bool inside = false;  // the obstacle's centre, by crossings
+        for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+            if ((poly[i].y > 0) != (poly[j].y > 0) &&
+                0 < (poly[j].x - poly[i].x) * (0 - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+                inside = !inside;
+        EXPECT_FALSE(inside);
+    }
+    demo->ToggleVisibilityButtonClick();
+    EXPECT_FALSE(display->activeSelf());
+
     demo->AddNavMeshAgentButtonClick(0);
     ASSERT_EQ(demo->placedNavMeshAgents.size(), 1u);
     auto* walker = demo->placedNavMeshAgents[0].Get();

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -45,6 +46,10 @@ void TutorialManager::Start() {
 void TutorialManager::Update() {
     auto* gen = navMeshGenerator.Get();
     if (!gen) return;
+    if (surfaceShown_) {
+        engine::NavMesh::UpdateObstacles();  // this frame's cuts first
+        if (drawnVersion_ != engine::NavMesh::Version()) DrawSurface();
+    }
     for (auto& o : placedObstacles) {
         if (!o) continue;
         const auto p = o->transform()->position();
@@ -70,6 +75,7 @@ void TutorialManager::BuildControls() {
         y += 30;
     };
     button("Rebuild", [this] { RebuildButtonClick(); });
+    button("Show or hide the mesh", [this] { ToggleVisibilityButtonClick(); });
     button("Add feature", [this] { AddStaticFeaturesButtonClick(); });
     button("Remove features", [this] { RemoveStaticFeaturesButtonClick(); });
     button("Scatter features", [this] { RandomisePlacementOfStaticFeaturesButtonClick(); });
@@ -145,7 +151,43 @@ void TutorialManager::InitializeButtonClick() {
     if (UINavMeshDimensionInput) UINavMeshDimensionInput->SetTextWithoutNotify(std::to_string(static_cast<int>(gen->PlaneDimensions.x)));
     if (UINavMeshTileSizeInput) UINavMeshTileSizeInput->SetTextWithoutNotify(std::to_string(gen->TileSize));
     AddAgentTypeRows();
+    ToggleVisibilityButtonClick();
     ResetCameraPosition();
+}
+
+void TutorialManager::ToggleVisibilityButtonClick() {
+    surfaceShown_ = !surfaceShown_;
+    if (surfaceShown_) DrawSurface();
+    else if (surfaceDisplay_) surfaceDisplay_->SetActive(false);
+}
+
+// One closed line a walkable polygon, under one object; redrawn when the mesh or its cuts change.
+void TutorialManager::DrawSurface() {
+    drawnVersion_ = engine::NavMesh::Version();
+    if (!surfaceDisplay_) surfaceDisplay_ = engine::GameObject::Create("NavMeshSurfaceDisplay");
+    auto* display = surfaceDisplay_.Get();
+    display->SetActive(true);
+    const auto outlines = engine::NavMesh::PolygonOutlines();
+    auto* t = display->transform();
+    for (int i = t->childCount() - 1; i >= static_cast<int>(outlines.size()); --i)
+        engine::DestroyImmediate(t->GetChild(i)->gameObject());
+    for (size_t i = 0; i < outlines.size(); ++i) {
+        engine::LineRenderer* line = nullptr;
+        if (static_cast<int>(i) < t->childCount()) {
+            line = t->GetChild(static_cast<int>(i))->gameObject()->GetComponent<engine::LineRenderer>();
+        } else {
+            auto* go = engine::GameObject::Create("Polygon");
+            go->transform()->SetParent(t, false);
+            line = go->AddComponent<engine::LineRenderer>();
+            line->useWorldSpace = true;
+            line->widthMultiplier = 0.03f;
+            line->SetColors({0.25f, 0.45f, 0.85f, 0.6f}, {0.25f, 0.45f, 0.85f, 0.6f});
+        }
+        std::vector<engine::Vector3> points;
+        for (auto p : outlines[i]) points.push_back({p.x, p.y, 0});
+        if (!points.empty()) points.push_back(points.front());
+        line->positions = std::move(points);
+    }
 }
 
 // A flat view: the camera looks straight at the plane and shows all of it.

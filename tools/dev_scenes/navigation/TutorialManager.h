@@ -59,6 +59,9 @@ public:
     void Update() override;
 
     void InitializeButtonClick();
+    // Shows or hides the outline of the mesh's walkable polygons.
+    void ToggleVisibilityButtonClick();
+    bool SurfaceShown() const { return surfaceShown_; }
     void ResetCameraPositionClick() { ResetCameraPosition(); }
     void RebuildButtonClick();
     void AddStaticFeaturesButtonClick();
@@ -85,4 +88,9 @@ private:
     // Scatters a carving obstacle and makes its body and its cut again where it lands.
     void PlaceObstacle(engine::GameObject* obstacle);
     engine::GameObject* AddAgent(const engine::Ref<engine::GameObject>& tmpl, int agentTypeID);
+    void DrawSurface();
+
+    engine::Ref<engine::GameObject> surfaceDisplay_;
+    bool surfaceShown_ = false;
+    int drawnVersion_ = -1;
 };
