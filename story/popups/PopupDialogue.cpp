@@ -462,14 +462,14 @@ engine::Routine PopupDialogue::HideTasksThenContinue() {
 }
 
 void PopupDialogue::Next() {
+    // A tap while the announced tasks are leaving waits for them: restarting the hiding at every tap
+    // would keep a quick tapper's line from ever ending.
+    if (HidingTasks()) return;
     if (!newTaskList.empty()) {
-        // Each tap that finds announced tasks runs the whole hiding afresh; the line ends after it.
         StopRoutine(showTaskAnimation_);
-        StopRoutine(hideTaskAnimation_);
         hideTaskAnimation_ = StartRoutine(HideTasksThenContinue());
         return;
     }
-    if (HidingTasks()) return;
     userWantsToSkip = true;
 }
 
