@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -13,6 +16,7 @@
 #include "foundation/popups/PopupController.h"
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TaskProgressSave.h"
+#include "foundation/save/SaveSystem.h"
 #include "story/StoryCatalog.h"
 #include "story/popups/PopupDialogue.h"
 #include "story/popups/StoryPopups.h"
@@ -33,15 +37,26 @@ protected:
         engine::Resources::ClearCache();
         engine::Templates::ClearCache();
         ASSERT_TRUE(Localization::LocalizationManager::LoadLanguage("EN"));
-        engine::World::ActiveScene().name = "SceneMap";
         PopupDialogue::Skip = false;
+        Populate();
+        CreateTaskSystem();
+    }
+    // The map's persistent companions of the story: the popups and the deferred queue.
+    void Populate() {
+        engine::World::ActiveScene().name = "SceneMap";
         auto* go = engine::GameObject::Create("PopupController");
         go->AddComponent<engine::Canvas>();
         go->AddComponent<engine::GraphicRaycaster>();
         popups = go->AddComponent<Popups::PopupController>();
         engine::GameObject::Create("Queuer")->AddComponent<QueuerSystem::Queuer>();
         Step();
-        CreateTaskSystem();
+    }
+    // A restart of the program with the same preferences store.
+    void Reopen() {
+        Popups::PopupController::ResetInstance();
+        QueuerSystem::Queuer::ResetInstance();
+        tasks = Restart();
+        Populate();
     }
     void TearDown() override {
         engine::World::Clear();
@@ -148,6 +163,44 @@ TEST_F(StoryPlayTest, TheFirstThreeDaysPlayEndToEnd) {
     EXPECT_EQ(TaskProgressSave::Instance().currentDay, 3);
     EXPECT_EQ(bought, SubtasksOfDays(3));
     EXPECT_GE(answers, 1);
+}
+
+// The debug menu's presets hold the story's records at the end of the first and the second day. With
+// TANSY_WRITE_STORY_PRESETS set to the resources folder the test writes them from this run; otherwise
+// it checks that the shipped ones bring the story to the day after.
+TEST_F(StoryPlayTest, TheDayEndPresetsBringTheStoryToTheNextDay) {
+    const char* write = std::getenv("TANSY_WRITE_STORY_PRESETS");
+    const std::set<std::string> story = {"TaskProgressSave", "TaskTabletSave", "CharactersSave", "AreaSave",
+                                         "FurnitureSave", "TimeOfDaySave", "QueuerSave"};
+    for (int day : {1, 2}) {
+        const std::string name = "save_day" + std::to_string(day) + "_end";
+        if (write) {
+            PlayUntilDay(day);
+            ASSERT_EQ(TaskProgressSave::Instance().currentDay, day);
+            engine::Json list = engine::Json::array();
+            for (auto& record : Pellwick::Save::SaveSystem::Records())
+                if (record && story.count(record->RecordType().shortName)) list.push_back(record->ToLocalJson());
+            std::ofstream(std::string(write) + "/Saves/" + name + ".json") << list.dump(2) << "\n";
+            continue;
+        }
+        auto text = engine::Resources::LoadText("Saves/" + name);
+        ASSERT_TRUE(text) << name;
+        auto json = engine::ParseJson(*text);
+        ASSERT_TRUE(json && json->is_array()) << name;
+        std::vector<std::pair<std::string, std::string>> saves;
+        for (auto& record : *json) {
+            std::string type = record.value("$type", "");
+            type = type.substr(0, type.find(','));
+            saves.emplace_back(type.substr(type.rfind('.') + 1), record.dump());
+        }
+        Reopen();
+        ASSERT_TRUE(Pellwick::Save::SaveSystem::ExtractAndSave(saves)) << name;
+        Reopen();
+        EXPECT_EQ(TaskProgressSave::Instance().currentDay, day) << name;
+        tasks->Begin();
+        EXPECT_TRUE(tasks->currentDay) << name;
+        ASSERT_TRUE(PlayUntilCalm()) << name << ": the day's first task never ended";
+    }
 }
 
 }  // namespace
