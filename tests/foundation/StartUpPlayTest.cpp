@@ -13,7 +13,7 @@
 #include "foundation/input/HUDInputController.h"
 #include "foundation/networking/WebService.h"
 #include "foundation/popups/PopupController.h"
-#include "foundation/records/TaskProgressSave.h"
+#include "tests/support/StoryProgress.h"
 #include "foundation/scenes/SceneController.h"
 #include "foundation/scenes/SceneLoadGame.h"
 #include "tests/foundation/FoundationFixture.h"
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(StartUpPlayTest, ClickingPlayAfterTheRevealChangesToTheMapBehindTheOverlay) {
     // A player past the story's last day: no story moment (a cutscene mutes the music) plays on the map.
-    Tansy::TaskProgressSave::Instance().currentDay = 1000;
+    tansy::test::PlayPastTheStory();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneLoadGame"));
     auto* startUp = engine::FindObjectOfType<Tansy::Scenes::SceneLoadGame>();
     ASSERT_NE(startUp, nullptr);

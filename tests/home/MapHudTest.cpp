@@ -11,6 +11,7 @@
 #include "home/MapLinks.h"
 #include "home/hud/MapHUD.h"
 #include "tests/home/HomeFixture.h"
+#include "tests/support/StoryProgress.h"
 
 using Tansy::MapHUD;
 using Tansy::PlayerStatsData;
@@ -21,6 +22,10 @@ namespace {
 
 class MapHudTest : public tansy::test::HomeFixture {
 protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        tansy::test::PlayPastTheStory();
+    }
     MapHUD* Hud() { return MapHUD::Instance(); }
     void Click(engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button);
@@ -102,6 +107,9 @@ TEST_F(MapHudTest, ThePlayButtonPicksItsPopupByTheRules) {
         SCOPED_TRACE(c.expect);
         player.completedLevelsCount = c.completed;
         player.lives = c.lives;
+        // The story's first day for the story's case; otherwise a player past the shipped story.
+        if (c.story == Case::kStory) Tansy::TaskProgressSave::Instance().currentDay = 0;
+        else tansy::test::PlayPastTheStory();
         Story story;
         story.hasDay = c.story == Case::kStory;
         if (c.story != Case::kNoStory) Tansy::MapTaskLink::Set(&story, nullptr);

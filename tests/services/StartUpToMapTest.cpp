@@ -6,7 +6,7 @@
 #include "engine/platform/InAppStore.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
-#include "foundation/records/TaskProgressSave.h"
+#include "tests/support/StoryProgress.h"
 #include "foundation/scenes/SceneController.h"
 #include "foundation/scenes/SceneLoadGame.h"
 #include "services/daily_rewards/PopupDailyRewards.h"
@@ -34,7 +34,7 @@ TEST_F(StartUpToMapTest, TheDaysRewardShowsOnTheMapAfterStartUp) {
     player.SetUUID("player-1");
     const int gold = player.GetGoldAmount();
     // A player past the story's last day: no story moment holds the day's reward back.
-    Tansy::TaskProgressSave::Instance().currentDay = 1000;
+    tansy::test::PlayPastTheStory();
 
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneLoadGame"));
     auto* startUp = engine::FindObjectOfType<Tansy::Scenes::SceneLoadGame>();

@@ -17,6 +17,8 @@
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TaskProgressSave.h"
 #include "foundation/save/SaveSystem.h"
+#include "foundation/tutorials/ClickTutorial.h"
+#include "foundation/tutorials/TutorialManager.h"
 #include "story/StoryCatalog.h"
 #include "story/popups/PopupDialogue.h"
 #include "story/popups/StoryPopups.h"
@@ -86,6 +88,16 @@ protected:
             if (auto* area = popups->GetPopup<Popups::PopupNewArea>(Popups::PopupType::PopupNewArea)) area->CloseNewArea();
             // The day bar's gifts: the player takes them.
             if (auto* gift = popups->GetPopup(Popups::PopupType::PopupReward); gift && !gift->isClosing) popups->ClosePopup(gift);
+            // A map tutorial the story queued: its step's button is tapped; one whose button stands on
+            // the map's HUD (absent here) is ended as that tap would.
+            if (auto* manager = Tutorials::TutorialManager::InstanceIfPresent()) {
+                for (auto name : std::vector(manager->activeTutorials.begin(), manager->activeTutorials.end())) {
+                    auto* tutorial = manager->GetActiveTutorial(name);
+                    auto* step = tutorial ? tutorial->Current() : nullptr;
+                    if (step && step->ProgressionButton) step->ProgressionButton->onClick.Invoke();
+                    else manager->EndTutorial(name);
+                }
+            }
         }
         ++frame_;
         Step();
@@ -145,6 +157,15 @@ protected:
         return n;
     }
 
+    int StarsOfDays(int days) {
+        int stars = 0;
+        for (int d = 0; d < days; ++d)
+            if (auto day = StoryCatalog::LoadDay(d))
+                for (auto& task : day->taskList)
+                    for (auto& sub : task ? task->subTasks : decltype(task->subTasks){}) stars += sub ? sub->costAmount : 0;
+        return stars;
+    }
+
     Popups::PopupController* popups = nullptr;
     int bought = 0, answers = 0, narrations = 0;
     long frame_ = 0;
@@ -178,6 +199,10 @@ TEST_F(StoryPlayTest, TheDayEndPresetsBringTheStoryToTheNextDay) {
             PlayUntilDay(day);
             ASSERT_EQ(TaskProgressSave::Instance().currentDay, day);
             engine::Json list = engine::Json::array();
+            // The player who got here won a level for each star the story took, and spent them all.
+            const int spent = StarsOfDays(day);
+            list.push_back({{"$type", "Tansy.PlayerStatsData, TansyGame"}, {"gold", 400 + 100 * spent / 5},
+                            {"stars", 0}, {"lives", 5}, {"completedLevelsCount", spent}});
             for (auto& record : Pellwick::Save::SaveSystem::Records())
                 if (record && story.count(record->RecordType().shortName)) list.push_back(record->ToLocalJson());
             std::ofstream(std::string(write) + "/Saves/" + name + ".json") << list.dump(2) << "\n";

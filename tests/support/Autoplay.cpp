@@ -4,7 +4,14 @@
 #include "chain/WLevel.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
+#include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
+#include "foundation/queue/Queuer.h"
+#include "foundation/records/TaskProgressSave.h"
+#include "foundation/records/TaskTabletSave.h"
+#include "foundation/tutorials/ClickTutorial.h"
+#include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/MapHUD.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/popups/PopupLevelComplete.h"
 #include "level_flow/popups/PopupPlay.h"
@@ -12,6 +19,13 @@
 #include "level_flow/popups/PopupRewind.h"
 #include "level_flow/tutorials/GameplayTutorial.h"
 #include "shooter/WShooter.h"
+#include "story/popups/PopupDialogue.h"
+#include "story/popups/PopupNewTask.h"
+#include "story/popups/StoryPopups.h"
+#include "story/tablet/TaskTablet.h"
+#include "story/tablet/TaskTabletItem.h"
+#include "story/tasks/TaskSystemController.h"
+#include "story/video/VideoPlayerHandler.h"
 
 using Tansy::Data::GameData;
 using Tansy::Popups::Popup;
@@ -23,21 +37,31 @@ namespace tansy::test {
 namespace {
 int LevelNumber() { return GameData::CurrentLevel ? GameData::CurrentLevel->levelIndex : GameData::LevelToPlay(); }
 
-bool Tap(const engine::Ref<engine::Button>& button) {
+bool Tap(engine::Button* button) {
     if (!button || !button->gameObject()->activeInHierarchy() || !button->interactable()) return false;
     button->onClick.Invoke();
     return true;
+}
+bool Tap(const engine::Ref<engine::Button>& button) { return Tap(button.Get()); }
+
+// Popups that play by themselves (a picture behind the narrator, a fade between scenes): nobody taps them.
+bool RunsByItself(const Popup& popup) {
+    return popup.popupType == PopupType::PopupVisual || popup.popupType == PopupType::PopupFadeTransition;
 }
 }  // namespace
 
 Autoplay::Autoplay() {
     // Designers can watch a level being lost: the scripted player then never shoots.
     player.shoots = engine::Settings::GetBool("autoplay.shoots", true);
+    levelsToPlay = std::max(0, engine::Settings::GetInt("autoplay.levels", 1));
+    quitInSubtask = std::max(0, engine::Settings::GetInt("autoplay.quitInSubtask", 0));
     sceneLoaded_ = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene& scene) {
         scene_ = scene.name;
         framesInScene_ = 0;
         resultPrinted_ = false;
         topPopup_ = nullptr;
+        framesCalm_ = 0;
+        tabletEmpty_ = false;
         Line("scene: " + scene_);
     });
 }
@@ -63,7 +87,7 @@ void Autoplay::ActOnPopup() {
     Popup* top = nullptr;
     if (popups)
         for (auto& ref : popups->activePopups)
-            if (ref && !ref->isClosing) {
+            if (ref && !ref->isClosing && !RunsByItself(*ref)) {
                 top = ref.Get();
                 break;
             }
@@ -79,10 +103,35 @@ void Autoplay::ActOnPopup() {
         ++losses;
         Line("level " + std::to_string(LevelNumber()) + ": lost");
     }
+    // A dialogue line is read before the tap that moves it on; a question gets its first answer.
+    if (auto* dialogue = dynamic_cast<Tansy::PopupDialogue*>(top)) {
+        if (++framesOnPopup_ < popupPatience) return;
+        framesOnPopup_ = 0;
+        auto& answers = dialogue->instantiatedChoiceButtons;
+        if (!answers.empty()) {
+            if (answers.front()) Tap(answers.front()->button);
+        } else {
+            dialogue->Next();
+        }
+        return;
+    }
     if (++framesOnPopup_ < popupPatience) return;
     framesOnPopup_ = 0;
     if (auto* play = dynamic_cast<Tansy::Popups::PopupPlay*>(top)) {
         Tap(play->playButton);
+    } else if (auto* noStars = dynamic_cast<Tansy::Popups::PopupPlayNoStars*>(top)) {
+        Tap(noStars->playButton);
+    } else if (auto* tablet = dynamic_cast<Tansy::TaskTablet*>(top)) {
+        ActOnTablet(*tablet);
+    } else if (auto* narrator = dynamic_cast<Tansy::Popups::PopupNarator*>(top)) {
+        narrator->CloseNarator();
+    } else if (auto* area = dynamic_cast<Tansy::Popups::PopupNewArea*>(top)) {
+        area->CloseNewArea();
+    } else if (auto* chapter = dynamic_cast<Tansy::Popups::PopupChapterTransition*>(top)) {
+        chapter->CloseChapter();
+    } else if (auto* tasks = dynamic_cast<Tansy::PopupNewTask*>(top)) {
+        // The announced cards leave with a tap; until its button shows, the popup plays its cards in.
+        Tap(tasks->blockerButton);
     } else if (auto* rewind = dynamic_cast<Tansy::PopupRewind*>(top)) {
         if (declineContinue || !Tap(rewind->rewindButton)) Tap(rewind->cancelButton);
     } else if (auto* complete = dynamic_cast<Tansy::PopupLevelComplete*>(top)) {
@@ -92,6 +141,111 @@ void Autoplay::ActOnPopup() {
     } else {
         top->Close();
     }
+}
+
+void Autoplay::ActOnTablet(engine::Component& component) {
+    auto& tablet = static_cast<Tansy::TaskTablet&>(component);
+    const int stars = Tansy::PlayerStatsData::Instance().GetStarsCount();
+    // A card already chosen flies its stars; done cards fade out before the others may be tapped.
+    for (auto& [card, id] : tablet.taskInfoByTabletItem)
+        if (card && (card->taskStarted || card->isFading())) return;
+    if (tablet.chosenTask >= 0) return;
+    Tansy::TaskTabletItem* first = nullptr;
+    for (auto& [card, id] : tablet.taskInfoByTabletItem) {
+        if (!card || !card->button || !card->button->gameObject()->activeInHierarchy() || card->isFading()) continue;
+        if (!first) first = card.Get();
+        if (card->price <= stars) {
+            Line("story: bought day " + std::to_string(Tansy::TaskProgressSave::Instance().currentDay) + " task " +
+                 std::to_string(id) + " for " + std::to_string(card->price) + " stars");
+            Tap(card->button);
+            return;
+        }
+    }
+    // Too few stars: the card leads to the next level, while the run has levels to play. No card at all:
+    // the story waits for later days.
+    if (first && wins + losses < levelsToPlay) {
+        Tap(first->button);
+        return;
+    }
+    tabletEmpty_ = true;
+    tablet.Close();
+}
+
+bool Autoplay::ActOnMapTutorial() {
+    auto* manager = Tansy::Tutorials::TutorialManager::InstanceIfPresent();
+    if (!manager || !manager->IsAnyTutorialActive()) return false;
+    if (++framesOnTutorial_ < tutorialPatience) return true;
+    framesOnTutorial_ = 0;
+    for (auto name : manager->activeTutorials) {
+        auto* tutorial = manager->GetActiveTutorial(name);
+        auto* step = tutorial ? tutorial->Current() : nullptr;
+        if (!step || !step->ProgressionButton) continue;
+        Line("tutorial " + std::string(engine::EnumToString(name)) + ": step " + std::to_string(tutorial->CurrentStep) +
+             " tapped " + step->ProgressionButton->gameObject()->name);
+        step->ProgressionButton->onClick.Invoke();
+        break;
+    }
+    return true;
+}
+
+bool Autoplay::ActOnCutscene() {
+    Tansy::VideoPlayerHandler* video = nullptr;
+    for (auto* handler : engine::FindObjectsOfType<Tansy::VideoPlayerHandler>())
+        if (!handler->stopped()) video = handler;
+    if (!video) {
+        framesOnCutscene_ = 0;
+        return false;
+    }
+    // The player watches a moment, then skips once the skip button shows.
+    auto* skip = video->skipButton.Get();
+    if (++framesOnCutscene_ >= popupPatience && skip && skip->activeInHierarchy() && !video->isVideoSkipped) {
+        Line("cutscene: skipped");
+        video->Skip();
+    }
+    return true;
+}
+
+void Autoplay::WatchStory() {
+    auto* story = Tansy::TaskSystemController::Instance();
+    if (!story) return;
+    const bool running = story->taskInProgress;
+    if (running && !taskRunning_ && story->currentTask) {
+        runningTask_ = "day " + std::to_string(Tansy::TaskProgressSave::Instance().currentDay) + " task " +
+                       std::to_string(story->currentTask->id) + " subtask " + std::to_string(story->RunningSubTaskNumber());
+        Line("story: " + runningTask_ + " started");
+        if (++subtasksStarted_ == quitInSubtask) framesToQuit_ = 30;
+    } else if (!running && taskRunning_) {
+        Line("story: " + runningTask_ + " finished");
+        tabletEmpty_ = false;  // its end may have opened new cards
+    }
+    taskRunning_ = running;
+    auto& tablet = Tansy::TaskTabletSave::Instance();
+    const int percent = static_cast<int>(std::lround(tablet.DesiredSliderProgress * 100));
+    if (percent != sliderPercent_) {
+        if (sliderPercent_ >= 0 || percent > 0)
+            Line("story: day " + std::to_string(Tansy::TaskProgressSave::Instance().currentDay) + " slider " +
+                 std::to_string(percent) + "%");
+        sliderPercent_ = percent;
+    }
+}
+
+std::string Autoplay::MapHeldBy() const {
+    auto* story = Tansy::TaskSystemController::Instance();
+    auto* popups = PopupController::Instance();
+    auto* tutorials = Tansy::Tutorials::TutorialManager::InstanceIfPresent();
+    auto* queue = Tansy::QueuerSystem::Queuer::Instance();
+    if (story && story->taskInProgress) return "a story task";
+    if (popups && (popups->IsAnyPopupShowing() || popups->PendingPopupsCount() > 0)) return "a popup";
+    // A tutorial holds the map while its step has a button to tap; one whose step waits for a card of
+    // the tablet leaves the map to the player, who opens the tablet.
+    if (tutorials)
+        for (auto name : tutorials->activeTutorials) {
+            auto* tutorial = tutorials->GetActiveTutorial(name);
+            auto* step = tutorial ? tutorial->Current() : nullptr;
+            if (step && step->ProgressionButton) return "tutorial " + std::string(engine::EnumToString(name));
+        }
+    if (queue && queue->IsExecuting()) return "the deferred queue";
+    return "";
 }
 
 bool Autoplay::ActOnTutorial() {
@@ -120,6 +274,13 @@ void Autoplay::EndFrame() {
         ++wins;
         Line("level " + std::to_string(LevelNumber()) + ": won");
     }
+    WatchStory();
+    if (framesToQuit_ >= 0 && framesToQuit_-- == 0) {
+        Line("quit: inside " + runningTask_);
+        engine::Engine::Quit();
+        return;
+    }
+    if (ActOnCutscene()) return;
     ActOnPopup();
     if (topPopup_) return;
     if (scene_ == "SceneGame") {
@@ -128,15 +289,44 @@ void Autoplay::EndFrame() {
         if (auto* shooter = engine::FindObjectOfType<WShooter>()) player.Act(*shooter);
         return;
     }
-    // Back on the map after a level, the round is over.
-    if (scene_ == "SceneMap" && quitOnMap && wins + losses > 0) {
-        if (framesInScene_ > mapPatience) engine::Engine::Quit();
+    if (scene_ != "SceneMap") {
+        // The start-up's play button, once it shows.
+        if (framesInScene_ % 30 == 0) TapButtonNamed("PlayButton");
         return;
     }
-    // The start-up's and the map's play buttons, once they show (the map's opens the pre-level popup).
-    if (framesInScene_ % 30 == 0 && TapButtonNamed("PlayButton")) return;
+    const std::string heldBy = MapHeldBy();
+    if (!heldBy.empty()) {
+        // A map held for long is worth a look in the log.
+        framesCalm_ = 0;
+        if (++framesHeld_ % (kMapGiveUp * mapPatience) == 0)
+            engine::Log::Info("autoplay: frame {}: the map is held by {}", frame_, heldBy);
+        ActOnMapTutorial();
+        return;
+    }
+    framesHeld_ = 0;
+    framesOnTutorial_ = 0;
+    ++framesCalm_;
+    // While the story has a day, its tablet comes first: its cards buy the story's steps, and lead to the
+    // levels when the stars fall short.
+    auto* story = Tansy::TaskSystemController::Instance();
+    const bool tablet = story && story->HasDay() && !tabletEmpty_;
+    // Back on the calm map after the levels it was to play and the story's steps the stars paid for, the
+    // round is over.
+    if (quitOnMap && wins + losses >= levelsToPlay && !tablet) {
+        if (framesCalm_ > mapPatience) engine::Engine::Quit();
+        return;
+    }
     // A map without a way into a level.
-    if (scene_ == "SceneMap" && quitOnMap && framesInScene_ > kMapGiveUp * mapPatience) engine::Engine::Quit();
+    if (quitOnMap && framesCalm_ > kMapGiveUp * mapPatience) {
+        Line("map: nothing to play");
+        engine::Engine::Quit();
+        return;
+    }
+    if (framesCalm_ % 30 != 0) return;
+    auto* hud = engine::FindObjectOfType<Tansy::MapHUD>();
+    if (tablet && hud && Tap(hud->tabletButton)) return;
+    if (hud && Tap(hud->playButton)) return;
+    TapButtonNamed("PlayButton");
 }
 
 }  // namespace tansy::test

@@ -1,10 +1,14 @@
 #pragma once
 // The scripted player driving the real game (tansy --autoplay and the headless round tests): once a frame
 // it taps the topmost popup's button a player would (play or retry, decline the continue, tap to
-// continue, play on), taps the start-up's and the map's play button, follows a gameplay tutorial's steps
-// by tapping what each points at, and in a level it shoots with ScriptedPlayer. It writes each scene
-// change and each
-// level's result to its output, one line each: "scene: NAME", "level N: won", "level N: lost".
+// continue, play on), taps the start-up's play button, follows a gameplay or map tutorial's steps by
+// tapping what each points at, and in a level it shoots with ScriptedPlayer. The story it plays as a
+// player does: it skips a cutscene once it may, reads each dialogue line and answers a question with its
+// first answer, taps narrators and announcements away, and on the map opens the tablet and buys the
+// first card its stars pay for (a card they do not pay for leads to the next level). It writes each
+// scene change, each level's result and the story's steps to its output, one line each: "scene: NAME",
+// "level N: won", "level N: lost", "story: day D task T subtask S started" (and "finished"),
+// "story: day D slider P%".
 
 #include <cstdio>
 #include <functional>
@@ -30,6 +34,12 @@ public:
     int mapPatience = 120;
     static constexpr int kMapGiveUp = 10;
     bool quitOnMap = true;
+    // Levels played before the run quits back on the calm map (the setting "autoplay.levels"; 0 plays
+    // only what the stars already pay for).
+    int levelsToPlay = 1;
+    // Quits the run a moment into the Nth story subtask this run starts, as if the program were killed
+    // there (the setting "autoplay.quitInSubtask"; 0 never).
+    int quitInSubtask = 0;
     // Frames a gameplay tutorial's step is left on screen before the scripted player taps its target.
     int tutorialPatience = 60;
     // Declines every continue offer (the default); otherwise pays when the coins reach.
@@ -48,6 +58,16 @@ private:
     bool TapButtonNamed(const std::string& name);
     // Taps the target of a gameplay tutorial's step waiting on screen; true while a tutorial holds the level.
     bool ActOnTutorial();
+    // Taps the step of a click tutorial on the map; true while one runs.
+    bool ActOnMapTutorial();
+    // Skips a cutscene once its skip shows; true while one plays.
+    bool ActOnCutscene();
+    // Acts on the tablet standing on top: buys the first card the stars pay for, else takes the first.
+    void ActOnTablet(engine::Component& tablet);
+    // Writes the story's subtask starts and ends and the day's slider as they change.
+    void WatchStory();
+    // What of the story or the popups holds the map; empty when nothing does.
+    std::string MapHeldBy() const;
     engine::Connection sceneLoaded_;
     std::string scene_;
     bool resultPrinted_ = false;
@@ -55,6 +75,16 @@ private:
     const void* topPopup_ = nullptr;
     int framesOnPopup_ = 0;
     int framesOnTutorial_ = 0;
+    int framesOnCutscene_ = 0;
+    int framesCalm_ = 0;
+    int framesHeld_ = 0;
+    // The tablet offered nothing to tap (the story is over for now): the map's play button is next.
+    bool tabletEmpty_ = false;
+    bool taskRunning_ = false;
+    std::string runningTask_;
+    int sliderPercent_ = -1;
+    int subtasksStarted_ = 0;
+    int framesToQuit_ = -1;
     long long frame_ = 0;
 };
 

@@ -136,7 +136,7 @@ TEST_F(DebugControllerTest, APresetMergesItsRecordsAndAMissingOneSaysSo) {
     Player(0, 0, 5);
     Press(debug->buttonsInSceneLoading, "Load Day 1 End Save");
     EXPECT_EQ(debug->debugContent->text, "Success! Data loaded.");
-    EXPECT_EQ(Tansy::PlayerStatsData::Instance().GetCompletedLevelsCount(), 10);
+    EXPECT_EQ(Tansy::PlayerStatsData::Instance().GetCompletedLevelsCount(), 5) << "a level won for each star of the first day";
     tansy::test::LogCapture log;
     debug->LoadSaveFromPreset("save_day9_end");
     EXPECT_TRUE(log.Contains("Saves/save_day9_end"));
