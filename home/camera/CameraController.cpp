@@ -166,6 +166,8 @@ void CameraController::CorrectBounds() {
 }
 
 void CameraController::Follow(engine::Transform* target) {
+    // A walk asks for its character every frame: asking again for the one followed keeps the pan going.
+    if (target && followed_.Get() == target) return;
     followed_ = target;
     cameraFinished_ = false;
     cameraTime_ = 0;

@@ -153,6 +153,13 @@ TEST_F(MapLinksTest, TheCameraFollowsATargetUntilItIsLetGo) {
     target->transform()->SetPosition({start.x, start.y, 0});
     StepFrames(90);
     EXPECT_NEAR(cam->cameraPosition().x, start.x + 0.4f, 1e-3f) << "let go, it stays";
+    // A walk asks for its character every frame while it walks on.
+    for (int frame = 0; frame < 90; ++frame) {
+        Tansy::MapCameraLink::Get()->Follow(target->transform());
+        Step();
+    }
+    EXPECT_NEAR(cam->cameraPosition().x, start.x, 1e-3f) << "asked each frame, it still follows";
+    EXPECT_NEAR(cam->cameraPosition().y, start.y, 1e-3f);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ Autoplay::Autoplay() {
     player.shoots = engine::Settings::GetBool("autoplay.shoots", true);
     levelsToPlay = std::max(0, engine::Settings::GetInt("autoplay.levels", 1));
     quitInSubtask = std::max(0, engine::Settings::GetInt("autoplay.quitInSubtask", 0));
+    quitFramesIn = std::max(1, engine::Settings::GetInt("autoplay.quitFramesIn", quitFramesIn));
+    skipCutscenes = engine::Settings::GetBool("autoplay.skipCutscenes", true);
     sceneLoaded_ = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene& scene) {
         scene_ = scene.name;
         framesInScene_ = 0;
@@ -198,7 +200,8 @@ bool Autoplay::ActOnCutscene() {
     }
     // The player watches a moment, then skips once the skip button shows.
     auto* skip = video->skipButton.Get();
-    if (++framesOnCutscene_ >= popupPatience && skip && skip->activeInHierarchy() && !video->isVideoSkipped) {
+    if (skipCutscenes && ++framesOnCutscene_ >= popupPatience && skip && skip->activeInHierarchy() &&
+        !video->isVideoSkipped) {
         Line("cutscene: skipped");
         video->Skip();
     }
@@ -213,7 +216,7 @@ void Autoplay::WatchStory() {
         runningTask_ = "day " + std::to_string(Tansy::TaskProgressSave::Instance().currentDay) + " task " +
                        std::to_string(story->currentTask->id) + " subtask " + std::to_string(story->RunningSubTaskNumber());
         Line("story: " + runningTask_ + " started");
-        if (++subtasksStarted_ == quitInSubtask) framesToQuit_ = 30;
+        if (++subtasksStarted_ == quitInSubtask) framesToQuit_ = quitFramesIn;
     } else if (!running && taskRunning_) {
         Line("story: " + runningTask_ + " finished");
         tabletEmpty_ = false;  // its end may have opened new cards

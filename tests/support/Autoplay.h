@@ -37,11 +37,15 @@ public:
     // Levels played before the run quits back on the calm map (the setting "autoplay.levels"; 0 plays
     // only what the stars already pay for).
     int levelsToPlay = 1;
-    // Quits the run a moment into the Nth story subtask this run starts, as if the program were killed
-    // there (the setting "autoplay.quitInSubtask"; 0 never).
+    // Quits the run a moment (the setting "autoplay.quitFramesIn", half a second by default) into the Nth
+    // story subtask this run starts, as if the program were killed there (the setting
+    // "autoplay.quitInSubtask"; 0 never).
     int quitInSubtask = 0;
+    int quitFramesIn = 30;
     // Frames a gameplay tutorial's step is left on screen before the scripted player taps its target.
     int tutorialPatience = 60;
+    // Skips each cutscene once it may (the default; the setting "autoplay.skipCutscenes"), or watches it.
+    bool skipCutscenes = true;
     // Declines every continue offer (the default); otherwise pays when the coins reach.
     bool declineContinue = true;
 
@@ -60,7 +64,7 @@ private:
     bool ActOnTutorial();
     // Taps the step of a click tutorial on the map; true while one runs.
     bool ActOnMapTutorial();
-    // Skips a cutscene once its skip shows; true while one plays.
+    // Skips a cutscene once its skip shows (or watches it); true while one plays.
     bool ActOnCutscene();
     // Acts on the tablet standing on top: buys the first card the stars pay for, else takes the first.
     void ActOnTablet(engine::Component& tablet);
