@@ -5,6 +5,7 @@
 #include "home/characters/CharacterController.h"
 #include "home/characters/CharactersManager.h"
 #include "home/furniture/FurnitureManager.h"
+#include "home/furniture/MapFurniture.h"
 #include "home/hud/MapHUD.h"
 
 namespace Tansy::Home {
@@ -35,6 +36,23 @@ bool MapHomeApi::ClearLaterList(CharacterType character) {
     auto* controller = Characters()->GetCharacterController(character);
     if (auto* speech = dynamic_cast<ICharacterSpeech*>(controller ? controller->SpeechController() : nullptr))
         speech->ClearLaterList();
+    return true;
+}
+
+bool MapHomeApi::FurniturePosition(FurnitureType furniture, engine::Vector2& position) const {
+    auto* manager = engine::FindObjectOfType<FurnitureManager>();
+    MapFurniture* piece = manager ? manager->GetFurniture(furniture) : nullptr;
+    if (!piece) return false;
+    position = engine::Vector2(piece->transform()->position());
+    return true;
+}
+
+bool MapHomeApi::FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const {
+    auto* manager = engine::FindObjectOfType<FurnitureManager>();
+    MapFurniture* piece = manager ? manager->GetFurniture(furniture) : nullptr;
+    if (!piece) return false;
+    engine::GameObject* access = piece->accessPoint.Get();
+    point = engine::Vector2((access ? access : piece->gameObject())->transform()->position());
     return true;
 }
 

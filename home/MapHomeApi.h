@@ -8,13 +8,19 @@
 
 namespace Tansy::Home {
 
-class MapHomeApi : public engine::Component, public IHomeApi {
+class MapHomeApi : public engine::Component, public IHomeApi, public IStoryFurniture {
 public:
     template <class V>
     void Fields(V&) {}
 
-    void Awake() override { HomeApi::Set(this); }
-    void OnDestroy() override { HomeApi::Unset(this); }
+    void Awake() override {
+        HomeApi::Set(this);
+        StoryFurniture::Set(this);
+    }
+    void OnDestroy() override {
+        HomeApi::Unset(this);
+        StoryFurniture::Unset(this);
+    }
     bool WantsUpdates() const override { return false; }
 
     bool StopAllIdling() override;
@@ -32,6 +38,10 @@ public:
     bool RaiseStarsCounter(bool raised) override;
     engine::RectTransform* TabletButton() override;
     bool ShakeTabletIcon() override;
+
+    // Where the story's characters walk to and look at.
+    bool FurniturePosition(FurnitureType furniture, engine::Vector2& position) const override;
+    bool FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const override;
 };
 
 }  // namespace Tansy::Home
