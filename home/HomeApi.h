@@ -5,15 +5,20 @@
 // a manager exists) every call does nothing and reports false, and the calling story code logs once and
 // goes on. Each operation names its target and checks that it exists.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "foundation/records/AreaSave.h"
 #include "foundation/records/CharactersSave.h"
 #include "foundation/records/FurnitureType.h"
+#include "foundation/records/TimeOfDaySave.h"
 #include "home/MapLinks.h"
+#include "home/furniture/FurnitureUpgradeStep.h"
 #include "home/characters/Character.h"
 #include "home/characters/CharacterOrientation.h"
 
@@ -44,6 +49,22 @@ public:
     // Camera: the player's pan and zoom while no task plays.
     virtual bool DisableUserControl() = 0;
     virtual bool EnableUserControl() = 0;
+    // The map's operations below do nothing and answer false unless the map implements them.
+    // Scripted camera moves: a pan to a map point and a zoom to a camera size (0: the closest zoom), each
+    // over seconds (0: at once). Both take the player's control away.
+    virtual bool PanCameraTo(engine::Vector2 /*point*/, float /*seconds*/) { return false; }
+    virtual bool ZoomCameraTo(float /*size*/, float /*seconds*/) { return false; }
+
+    // Time of day: starts a blend to the time (a later change takes over from a running one).
+    virtual bool ChangeTimeOfDay(TimeOfDay /*time*/, float /*seconds*/) { return false; }
+    virtual bool TimeOfDayChanging() const { return false; }
+
+    // Areas: fades an area's cover away (or removes it at once); the listener hears every area that
+    // becomes unlocked while the connection lives. An area unlocked already is reported at once.
+    virtual bool UnlockArea(AreaManagement::AreaType /*area*/, bool /*instant*/) { return false; }
+    [[nodiscard]] virtual engine::Connection ListenAreaUnlocked(std::function<void(AreaManagement::AreaType)> /*listener*/) {
+        return {};
+    }
 
     // Map HUD: a task starts (the new-task mark and both bars hide) or ends (they come back).
     virtual bool OnTaskStart() = 0;
@@ -160,6 +181,26 @@ public:
     // the slot is not on the map.
     virtual bool FurniturePosition(FurnitureType furniture, engine::Vector2& position) const = 0;
     virtual bool FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const = 0;
+
+    // The version the slot shows, and the versions an upgrade may take from it (none at its last).
+    virtual bool FurnitureVersion(FurnitureType /*furniture*/, int& /*version*/) const { return false; }
+    virtual std::vector<int> NextFurnitureVersions(FurnitureType /*furniture*/) const { return {}; }
+    // Opens the upgrade popup over the slot's next versions for a story step, which hears the player's
+    // previews, confirmation or cancel; false when the slot or the popup is missing.
+    virtual bool OpenUpgradePopup(FurnitureType /*furniture*/, std::weak_ptr<IFurnitureUpgradeStep> /*step*/,
+                                  bool /*autoSelectFirstOption*/) {
+        return false;
+    }
+    // Upgrades the slot to the version (a negative one keeps the piece a popup has already swapped in),
+    // records it and plays the version's transition; done runs when the new piece shows (at once without
+    // a transition). False, with nothing changed, when the slot or the version's template is missing.
+    virtual bool PlayFurnitureUpgrade(FurnitureType /*furniture*/, int /*version*/, std::function<void()> /*done*/) {
+        return false;
+    }
+
+    // The node of the piece on the map and of a furniture region ("garden", "bakery", "bedroom"), or null.
+    virtual engine::GameObject* FurnitureNode(FurnitureType /*furniture*/) { return nullptr; }
+    virtual engine::GameObject* FurnitureRegion(const std::string& /*region*/) { return nullptr; }
 };
 
 class StoryFurniture {

@@ -1,12 +1,23 @@
 #include "home/MapHomeApi.h"
 
+#include <algorithm>
+
+#include "engine/nav/NavMesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/popups/PopupController.h"
+#include "home/areas/Area.h"
+#include "home/areas/AreaManager.h"
 #include "home/camera/CameraController.h"
 #include "home/characters/CharacterController.h"
 #include "home/characters/CharactersManager.h"
+#include "home/furniture/FurnitureDataHandler.h"
 #include "home/furniture/FurnitureManager.h"
+#include "home/furniture/FurnitureTransition.h"
 #include "home/furniture/MapFurniture.h"
+#include "home/hud/CheckForClicks.h"
 #include "home/hud/MapHUD.h"
+#include "home/time/TimeOfDayManager.h"
 
 namespace Tansy::Home {
 
@@ -15,6 +26,11 @@ namespace {
 CharactersManager* Characters() { return engine::FindObjectOfType<CharactersManager>(); }
 CameraController* Camera() { return engine::FindObjectOfType<CameraController>(); }
 MapHUD* Hud() { return engine::FindObjectOfType<MapHUD>(); }
+FurnitureManager* Furniture() { return engine::FindObjectOfType<FurnitureManager>(); }
+MapFurniture* Piece(FurnitureType type) {
+    auto* manager = Furniture();
+    return manager ? manager->GetFurniture(type) : nullptr;
+}
 }  // namespace
 
 bool MapHomeApi::StopAllIdling() {
@@ -39,21 +55,114 @@ bool MapHomeApi::ClearLaterList(CharacterType character) {
     return true;
 }
 
+namespace {
+// A piece's template stands at its region's origin and places its pictures inside, so where a piece is
+// comes from its pictures: their bounds on the map (hidden ones too), or the node itself without any.
+engine::Rect PieceBounds(const MapFurniture& piece) {
+    bool any = false;
+    engine::Rect all;
+    for (auto* r : piece.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        const engine::Rect b = r->bounds();
+        if (!any) {
+            all = b;
+            any = true;
+            continue;
+        }
+        const float x0 = std::min(all.xMin(), b.xMin()), y0 = std::min(all.yMin(), b.yMin());
+        const float x1 = std::max(all.xMax(), b.xMax()), y1 = std::max(all.yMax(), b.yMax());
+        all = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (!any) {
+        const engine::Vector2 at(piece.transform()->position());
+        return {at.x, at.y, 0, 0};
+    }
+    return all;
+}
+
+// How far in front of a piece's foot a character stands, and how far off the walkable ground the nearest
+// walkable point may lie.
+constexpr float kInFront = 0.2f;
+constexpr float kWalkableSearch = 3.f;
+}  // namespace
+
 bool MapHomeApi::FurniturePosition(FurnitureType furniture, engine::Vector2& position) const {
-    auto* manager = engine::FindObjectOfType<FurnitureManager>();
-    MapFurniture* piece = manager ? manager->GetFurniture(furniture) : nullptr;
+    MapFurniture* piece = Piece(furniture);
     if (!piece) return false;
-    position = engine::Vector2(piece->transform()->position());
+    position = PieceBounds(*piece).center();
     return true;
 }
 
+// The piece's own access point when its template has one; else the walkable point nearest to the middle
+// of its front edge, so a walk there always arrives.
 bool MapHomeApi::FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const {
-    auto* manager = engine::FindObjectOfType<FurnitureManager>();
+    MapFurniture* piece = Piece(furniture);
+    if (!piece) return false;
+    if (engine::GameObject* access = piece->accessPoint.Get()) {
+        point = engine::Vector2(access->transform()->position());
+        return true;
+    }
+    const engine::Rect bounds = PieceBounds(*piece);
+    const engine::Vector2 front(bounds.center().x, bounds.yMin() - kInFront);
+    engine::Vector2 walkable;
+    point = engine::NavMesh::SamplePosition(front, kWalkableSearch, walkable) ? walkable : front;
+    return true;
+}
+
+bool MapHomeApi::FurnitureVersion(FurnitureType furniture, int& version) const {
+    MapFurniture* piece = Piece(furniture);
+    if (piece) version = piece->Version;
+    return piece != nullptr;
+}
+
+std::vector<int> MapHomeApi::NextFurnitureVersions(FurnitureType furniture) const {
+    MapFurniture* piece = Piece(furniture);
+    if (!piece) return {};
+    return FurnitureDataHandler::GetNextVersions(piece->typeID, piece->Version).value_or(std::vector<int>{});
+}
+
+bool MapHomeApi::OpenUpgradePopup(FurnitureType furniture, std::weak_ptr<IFurnitureUpgradeStep> step,
+                                  bool autoSelectFirstOption) {
+    MapFurniture* piece = Piece(furniture);
+    auto* popups = Popups::PopupController::Instance();
+    if (!piece || !popups) return false;
+    // No cancel button: a story upgrade is left only by a choice (or by the task's cancel).
+    return popups->ShowPopupOver(Popups::PopupType::PopupTaskUpgradeFurniture,
+                                 {engine::Ref<MapFurniture>(piece), std::move(step), engine::Ref<CheckForClicks>(),
+                                  false, autoSelectFirstOption},
+                                 {}, {}, false);
+}
+
+bool MapHomeApi::PlayFurnitureUpgrade(FurnitureType furniture, int version, std::function<void()> done) {
+    auto* manager = Furniture();
     MapFurniture* piece = manager ? manager->GetFurniture(furniture) : nullptr;
     if (!piece) return false;
-    engine::GameObject* access = piece->accessPoint.Get();
-    point = engine::Vector2((access ? access : piece->gameObject())->transform()->position());
+    if (version >= 0 && version != piece->Version) {
+        if (!engine::Templates::Load(FurnitureManager::GetPath(furniture, version))) return false;
+        piece = manager->SwitchFurnitureID(furniture, version);
+        if (!piece) return false;
+    }
+    piece->EndIdleSelectionAnimation();
+    piece->gameObject()->SetActive(false);
+    FurnitureTransition* transition = manager->SpawnFurnitureTransition(furniture, piece->Version, piece->gameObject());
+    manager->SetFurnitureToDict(*piece);
+    if (!transition) {
+        // No transition for this version: the spawn has shown the piece again.
+        if (done) done();
+        return true;
+    }
+    transition->furnitureTransitionAnimationFinished = std::move(done);
+    transition->DoTheTransition();
     return true;
+}
+
+engine::GameObject* MapHomeApi::FurnitureNode(FurnitureType furniture) {
+    MapFurniture* piece = Piece(furniture);
+    return piece ? piece->gameObject() : nullptr;
+}
+
+engine::GameObject* MapHomeApi::FurnitureRegion(const std::string& region) {
+    auto* manager = Furniture();
+    return manager ? manager->GetRegionByName(region) : nullptr;
 }
 
 bool MapHomeApi::HasCharacter(CharacterType character) const {
@@ -77,6 +186,39 @@ bool MapHomeApi::EnableUserControl() {
     auto* camera = Camera();
     if (camera) camera->EnableUserControl();
     return camera != nullptr;
+}
+
+bool MapHomeApi::PanCameraTo(engine::Vector2 point, float seconds) {
+    auto* camera = Camera();
+    if (camera) camera->PanToPoint({point.x, point.y, 0}, seconds);
+    return camera != nullptr;
+}
+
+bool MapHomeApi::ZoomCameraTo(float size, float seconds) {
+    auto* camera = Camera();
+    if (camera) camera->ZoomTo(size, seconds);
+    return camera != nullptr;
+}
+
+bool MapHomeApi::ChangeTimeOfDay(TimeOfDay time, float seconds) {
+    auto* manager = engine::FindObjectOfType<TimeOfDayManager>();
+    if (manager) manager->ChangeTimeOfDay(time, seconds);
+    return manager != nullptr;
+}
+
+bool MapHomeApi::TimeOfDayChanging() const {
+    auto* manager = engine::FindObjectOfType<TimeOfDayManager>();
+    return manager && manager->IsChanging();
+}
+
+bool MapHomeApi::UnlockArea(AreaManagement::AreaType area, bool instant) {
+    auto* areas = engine::FindObjectOfType<AreaManagement::AreaManager>();
+    if (areas) areas->UnlockArea(area, instant);
+    return areas != nullptr;
+}
+
+engine::Connection MapHomeApi::ListenAreaUnlocked(std::function<void(AreaManagement::AreaType)> listener) {
+    return AreaManagement::Area::OnAreaUnlocked.Connect(std::move(listener));
 }
 
 bool MapHomeApi::OnTaskStart() {

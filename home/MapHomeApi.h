@@ -30,6 +30,12 @@ public:
     bool SaveAllFurnitureVersions() override;
     bool DisableUserControl() override;
     bool EnableUserControl() override;
+    bool PanCameraTo(engine::Vector2 point, float seconds) override;
+    bool ZoomCameraTo(float size, float seconds) override;
+    bool ChangeTimeOfDay(TimeOfDay time, float seconds) override;
+    bool TimeOfDayChanging() const override;
+    bool UnlockArea(AreaManagement::AreaType area, bool instant) override;
+    engine::Connection ListenAreaUnlocked(std::function<void(AreaManagement::AreaType)> listener) override;
     bool OnTaskStart() override;
     bool OnTaskEnd() override;
     bool SetTopHudIsActive(bool active, bool force) override;
@@ -42,6 +48,14 @@ public:
     // Where the story's characters walk to and look at.
     bool FurniturePosition(FurnitureType furniture, engine::Vector2& position) const override;
     bool FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const override;
+    // What the story's furniture upgrades and transitions change.
+    bool FurnitureVersion(FurnitureType furniture, int& version) const override;
+    std::vector<int> NextFurnitureVersions(FurnitureType furniture) const override;
+    bool OpenUpgradePopup(FurnitureType furniture, std::weak_ptr<IFurnitureUpgradeStep> step,
+                          bool autoSelectFirstOption) override;
+    bool PlayFurnitureUpgrade(FurnitureType furniture, int version, std::function<void()> done) override;
+    engine::GameObject* FurnitureNode(FurnitureType furniture) override;
+    engine::GameObject* FurnitureRegion(const std::string& region) override;
 };
 
 }  // namespace Tansy::Home

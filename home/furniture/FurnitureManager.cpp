@@ -136,7 +136,8 @@ engine::Transform* FurnitureManager::GetParent(FurnitureType furnitureType) {
 FurnitureTransition* FurnitureManager::SpawnFurnitureTransition(FurnitureType furnitureType, int version,
                                                                 engine::GameObject* furnitureToSwitch) {
     const std::string path = GetPath(furnitureType, version) + kTransitionSuffix;
-    engine::GameObject* go = engine::Templates::Load(path) ? Place(path, GetParent(furnitureType)) : nullptr;
+    // Most versions have no transition of their own: that is no fault, so the look-up is a quiet one.
+    engine::GameObject* go = engine::Resources::Exists(path) ? Place(path, GetParent(furnitureType)) : nullptr;
     auto* transition = go ? go->GetComponent<FurnitureTransition>() : nullptr;
     if (!transition) {
         if (go) engine::Destroy(go);

@@ -1,5 +1,5 @@
 #pragma once
-// Changes the map's time of day. Read from the story files here; played by the story presentation.
+// Changes the map's time of day and ends with the blend; a skip ends it at once while the blend goes on.
 
 #include "foundation/records/TimeOfDaySave.h"
 #include "story/actions/TaskAction.h"
@@ -12,6 +12,9 @@ public:
     float transitionDuration = 0;
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    // Starts the blend; false outside the map.
+    bool ChangeTime();
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>

@@ -1,8 +1,16 @@
 #include "story/actions/map/ActionShowHideHUD.h"
 
+#include "story/actions/map/StoryMap.h"
+
 
 namespace Tansy::TaskActions {
 
-void ActionShowHideHUD::DoSpecificAction() { FinishUnplayed(); }
+void ActionShowHideHUD::DoSpecificAction() {
+    if (auto* home = MapHome("ActionShowHideHUD")) {
+        home->SetTopHudIsActive(!HidesTopHUD, true);
+        home->SetBottomHudIsActive(!HidesBottomHUD, true);
+    }
+    _finished = true;
+}
 
 }  // namespace Tansy::TaskActions

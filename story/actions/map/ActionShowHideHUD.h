@@ -1,5 +1,5 @@
 #pragma once
-// Shows or hides the map HUD's bars. Read from the story files here; played by the story presentation.
+// Shows or hides the map HUD's bars, even while a task plays.
 
 #include "story/actions/TaskAction.h"
 

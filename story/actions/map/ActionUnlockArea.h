@@ -1,7 +1,10 @@
 #pragma once
-// Unlocks an area of the map. Read from the story files here; played by the story presentation.
+// Unlocks an area of the map and ends when the map reports that area unlocked (its cover faded away, or
+// removed at once with instantSkip). A skip removes the cover at once.
 
 #include <cstddef>
+
+#include "engine/core/Event.h"
 
 #include "foundation/records/AreaSave.h"
 #include "story/actions/TaskAction.h"
@@ -14,6 +17,9 @@ public:
     bool instantSkip = false;
 
     void DoSpecificAction() override;
+    void Skip() override;
+    // The map's report of an unlocked area: the action ends when it is its own.
+    void Finish(AreaManagement::AreaType unlockedArea);
     std::string Validate(const StoryCatalog& catalog) const override;
 
     template <class V>
@@ -22,6 +28,9 @@ public:
         v("areaToUnlock", areaToUnlock);
         v("instantSkip", instantSkip);
     }
+
+private:
+    engine::Connection unlocked_;
 };
 
 }  // namespace Tansy::TaskActions

@@ -1,5 +1,5 @@
 #pragma once
-// Gives the player a recipe (and its collection) of the cookbook. Read from the story files here; played by the story presentation.
+// Gives the player a recipe (and its collection) of the cookbook, and queues the popup that announces it.
 
 #include "foundation/popups/PopupType.h"
 #include "foundation/records/CookbookTypes.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Pans and zooms the map camera. Read from the story files here; played by the story presentation.
+// Pans and zooms the map camera, with the player's control off until the longer of the two has run.
 
 #include "engine/core/MathJson.h"
 #include "story/actions/TaskAction.h"
@@ -14,8 +14,13 @@ public:
     float zoomDuration = 0;
     bool onlyZoom = false;
     bool onlyMove = true;
+    // Run time: seconds since the start, and how long the move lasts.
+    float t = 0;
+    float maxTime = 0;
 
     void DoSpecificAction() override;
+    void UpdateAction() override;
+    void Skip() override;
 
     template <class V>
     void Fields(V& v) {

@@ -42,6 +42,8 @@ AREA = {"HouseFront": 1, "Bedroom": 2, "Kitchen": 3}
 VISUAL = {"Intro": 0, "ZadoStuck": 1, "ZadoSleep": 2, "XavierIntroduction": 3, "HoleInAWall": 4, "HowlingSheepie": 5,
           "SarahBreakingAndEntering": 6, "MeetingTheNeighbour": 7, "PaintingTheFence": 8}
 POPUP = {"PopupNarator": 12, "PopupNewArea": 18, "PopupChapterTransition": 29, "PopupLetter": 22}
+COLLECTION = {"DoMeAFlavor": 1, "BerryTale": 2, "PieOfTheBeholder": 3}
+RECIPE = {"StrawberryCake": 1, "HazelnutCake": 2, "ChocolateCake": 3}
 
 
 def T(key, en, sr):
@@ -120,7 +122,7 @@ def upgrade(slot, auto=False): return A("UpgradeFurniture", focusElement=True, Z
 def camera(x, y, zoom=0.0, t=1.0): return A("MoveCamera", destination=[x, y], moveDuration=t, zoomAmount=zoom, zoomDuration=t if zoom else 0, onlyZoom=False, onlyMove=zoom == 0)
 def time_of_day(t, seconds=2.0): return A("ActionChangeTimeOfDay", targetTimeOfDay={"Day": 0, "Evening": 1, "Night": 2}[t], transitionDuration=seconds)
 def unlock_area(a): return A("ActionUnlockArea", areaToUnlock=AREA[a], instantSkip=False)
-def unlock_recipe(coll, recipe): return A("ActionUnlockRecipe", popupToShow=POPUP["PopupLetter"], collectionForRecipe=coll, recipeToGive=recipe, unlockCollection=True)
+def unlock_recipe(coll, recipe, with_collection=False): return A("ActionUnlockRecipe", popupToShow=POPUP["PopupLetter"], collectionForRecipe=coll, recipeToGive=recipe, unlockCollection=with_collection)
 def hud(hide_top, hide_bottom): return A("ActionShowHideHUD", HidesTopHUD=hide_top, HidesBottomHUD=hide_bottom)
 def story_transition(prefab, hide_furniture=True): return A("ActionPlayStoryTtransition", mode=1, transitionPrefab=prefab, switchExistingPrefab=hide_furniture)
 
@@ -331,9 +333,10 @@ t3.sub("s3_t3_s0", "Sarah's secret", "Sarin tajni kutak", "Search", 1, [
 t4 = Task("s3_end", "Coffee", 20)
 t4.sub("s3_t4_s0", "The first cake", "Prva torta", "Bake", 2, fix("bakery_coffeemachine", "Sarah", "s3_say_coffee", "It makes coffee and a noise like a dragon.", "Pravi kafu i zvuk kao zmaj.") + [
     *dlg(["Zado"], ["Sarah"],
-         line("Zado_Idea", "s3_d1_1", "Grandma's cookbook! Her strawberry cake is in here.", "Bakin kuvar! Ovde je njena torta od jagoda."),
+         line("Zado_Idea", "s3_d1_1", "Grandma's cookbook! Her chocolate cake is in here.", "Bakin kuvar! Ovde je njena čokoladna torta."),
          line("Sarah_Happy", "s3_d1_2", "Say no more. Say 'cake'.", "Ne moraš ništa više. Reci 'torta'.")),
-    unlock_recipe(2, 1)])
+    # The cookbook keeps the chocolate cake for this moment: it joins the collection the second level opened.
+    unlock_recipe(COLLECTION["DoMeAFlavor"], RECIPE["ChocolateCake"])])
 day([t0, t1, t2, t3, t4])
 
 # =============================================================================================== day 4
