@@ -79,10 +79,34 @@ engine::Rect PieceBounds(const MapFurniture& piece) {
     return all;
 }
 
-// How far in front of a piece's foot a character stands, and how far off the walkable ground the nearest
-// walkable point may lie.
-constexpr float kInFront = 0.2f;
+// Where a character stands by a piece: a point in front of its foot with room around it (a walker keeps
+// its radius off the edges of the walkable ground, so a point on an edge is never reached), searched
+// outwards from the middle of the front edge; the nearest walkable point when none has room.
+constexpr float kClearance = 0.3f;
 constexpr float kWalkableSearch = 3.f;
+
+bool HasRoom(engine::Vector2 p) {
+    if (!engine::NavMesh::IsWalkable(p)) return false;
+    for (engine::Vector2 d : {engine::Vector2(1, 0), engine::Vector2(-1, 0), engine::Vector2(0, 1), engine::Vector2(0, -1),
+                              engine::Vector2(0.7f, 0.7f), engine::Vector2(-0.7f, 0.7f), engine::Vector2(0.7f, -0.7f),
+                              engine::Vector2(-0.7f, -0.7f)})
+        if (!engine::NavMesh::IsWalkable(p + d * kClearance)) return false;
+    return true;
+}
+
+engine::Vector2 StandingPlace(const engine::Rect& bounds) {
+    const engine::Vector2 front(bounds.center().x, bounds.yMin());
+    for (float ahead : {0.2f, 0.4f, 0.6f, 0.9f, 1.2f, 1.6f})
+        for (float aside : {0.f, -0.3f, 0.3f, -0.6f, 0.6f})
+            if (const engine::Vector2 p(front.x + aside, front.y - ahead); HasRoom(p)) return p;
+    // Behind the foot (a piece standing at the bottom of the walkable ground).
+    for (float behind : {0.2f, 0.5f, 0.9f})
+        for (float aside : {0.f, -0.3f, 0.3f})
+            if (const engine::Vector2 p(front.x + aside, front.y + behind); HasRoom(p)) return p;
+    engine::Vector2 walkable;
+    const engine::Vector2 fallback(front.x, front.y - 0.2f);
+    return engine::NavMesh::SamplePosition(fallback, kWalkableSearch, walkable) ? walkable : fallback;
+}
 }  // namespace
 
 bool MapHomeApi::FurniturePosition(FurnitureType furniture, engine::Vector2& position) const {
@@ -92,8 +116,8 @@ bool MapHomeApi::FurniturePosition(FurnitureType furniture, engine::Vector2& pos
     return true;
 }
 
-// The piece's own access point when its template has one; else the walkable point nearest to the middle
-// of its front edge, so a walk there always arrives.
+// The piece's own access point when its template has one; else a walkable place with room in front of it,
+// so a walk there arrives.
 bool MapHomeApi::FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& point) const {
     MapFurniture* piece = Piece(furniture);
     if (!piece) return false;
@@ -101,10 +125,7 @@ bool MapHomeApi::FurnitureAccessPoint(FurnitureType furniture, engine::Vector2& 
         point = engine::Vector2(access->transform()->position());
         return true;
     }
-    const engine::Rect bounds = PieceBounds(*piece);
-    const engine::Vector2 front(bounds.center().x, bounds.yMin() - kInFront);
-    engine::Vector2 walkable;
-    point = engine::NavMesh::SamplePosition(front, kWalkableSearch, walkable) ? walkable : front;
+    point = StandingPlace(PieceBounds(*piece));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "home/MapLinks.h"
 
 namespace Tansy {
@@ -23,6 +24,17 @@ void CharacterMovementController::Update() {
     const Vector2 velocity = a ? Vector2(a->velocity()) : Vector2{};
     isWalking = velocity.Magnitude() > 0.2f;
     if (isWalking) lookDirection_ = velocity;
+    if (a && a->hasPath() && !a->pathPending() && !idlePlayed && a->remainingDistance() < kCloseEnough) {
+        const float remaining = a->remainingDistance();
+        if (remaining < closest_ - kProgress) {
+            closest_ = remaining;
+            stalledFor_ = 0;
+        } else {
+            stalledFor_ += engine::Time::deltaTime;
+        }
+    } else {
+        stalledFor_ = 0;
+    }
     CheckIfDestinationReached();
     SetRotation(lookDirection_);
 }
@@ -39,6 +51,8 @@ void CharacterMovementController::CharacterWalksTo(Vector2 destination) {
 void CharacterMovementController::MovePlayerToPosition(Vector2 destination, bool shouldForce) {
     if (!shouldForce && MapTaskLink::TaskInProgress()) return;
     idlePlayed = false;
+    stalledFor_ = 0;
+    closest_ = 1e9f;
     desiredPosition_ = destination;
     if (auto* a = agent_.Get()) a->SetDestination({destination.x, destination.y, 0});
 }
@@ -46,10 +60,13 @@ void CharacterMovementController::MovePlayerToPosition(Vector2 destination, bool
 bool CharacterMovementController::CheckIfDestinationReached() {
     auto* a = agent_.Get();
     if (!a) return false;
-    if (!(a->remainingDistance() < destinationDistanceThreshold)) return false;
+    const bool heldUp = stalledFor_ >= kStalledSeconds;
+    if (!(a->remainingDistance() < destinationDistanceThreshold) && !heldUp) return false;
     if (a->pathPending()) return false;
     if (idlePlayed) return true;
-    SetPosition(a->hasPath() ? Vector2(a->destination()) : desiredPosition_);
+    stalledFor_ = 0;
+    closest_ = 1e9f;
+    SetPosition(heldUp ? Vector2(transform()->position()) : a->hasPath() ? Vector2(a->destination()) : desiredPosition_);
     PlayAnimation("idle1");
     idlePlayed = true;
     return true;

@@ -18,6 +18,11 @@ public:
     engine::Ref<CharacterLooks> animator;
     engine::Ref<engine::Transform> rotationRoot;
     float destinationDistanceThreshold = 0.01f;
+    // A walk held up a step short of its point (another character stands on it, the crowd keeps them
+    // apart) ends where it stands once it has come no closer for this long: nothing waits on it for ever.
+    static constexpr float kCloseEnough = 0.6f;
+    static constexpr float kProgress = 0.01f;
+    static constexpr float kStalledSeconds = 0.75f;
     bool isWalking = false;
     bool idlePlayed = false;
 
@@ -59,6 +64,8 @@ private:
     engine::Vector2 desiredPosition_;
     engine::Vector2 lookDirection_;
     float modelYaw_ = 180.f;
+    float stalledFor_ = 0;
+    float closest_ = 1e9f;
 };
 
 }  // namespace Tansy

@@ -126,7 +126,7 @@ protected:
 
 // ------------------------------------------------------------------------------------ furniture places
 
-TEST_F(MapActionTest, EveryPieceHasAWalkablePlaceInFrontOfItAndAWalkThereArrives) {
+TEST_F(MapActionTest, EveryPieceHasAWalkablePlaceInFrontOfItThatWalksReach) {
     auto* map = Home::StoryFurniture::Get();
     ASSERT_NE(map, nullptr);
     for (auto& [type, name] : engine::EnumEntries<FurnitureType>()) {
@@ -143,13 +143,34 @@ TEST_F(MapActionTest, EveryPieceHasAWalkablePlaceInFrontOfItAndAWalkThereArrives
     map->FurniturePosition(FurnitureType::garden_sheephouse, sheephouse);
     EXPECT_GT((mailbox - sheephouse).Magnitude(), 2.f) << "pieces apart stand apart";
 
-    auto walk = Make<MoveCharacterToFurniture>();
-    walk->character = CharacterType::Zado;
-    walk->furnitureID = FurnitureType::garden_sheephouse;
-    EXPECT_GE(Run(*walk, 30), 0) << "the walk arrives";
+    // One walk after another, from piece to piece, as the story sends its characters about.
+    auto* zado = Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Zado);
+    for (auto& [type, name] : engine::EnumEntries<FurnitureType>()) {
+        if (type == FurnitureType::none) continue;
+        auto walk = Make<MoveCharacterToFurniture>();
+        walk->character = CharacterType::Zado;
+        walk->furnitureID = type;
+        EXPECT_GE(Run(*walk, 30), 0) << name << ": the walk arrives";
+        engine::Vector2 access;
+        map->FurnitureAccessPoint(type, access);
+        EXPECT_LT((zado->Position() - access).Magnitude(), 0.05f) << name;
+    }
+}
+
+TEST_F(MapActionTest, AWalkToAPlaceAnotherCharacterStandsOnEndsBesideThem) {
     engine::Vector2 access;
-    map->FurnitureAccessPoint(FurnitureType::garden_sheephouse, access);
-    EXPECT_LT((Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Zado)->Position() - access).Magnitude(), 0.3f);
+    ASSERT_TRUE(Home::StoryFurniture::Get()->FurnitureAccessPoint(FurnitureType::garden_sheephouse, access));
+    auto* zado = Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Zado);
+    auto* phillipe = Home::StoryCast::Get()->GetStoryCharacter(CharacterType::Phillipe);
+    zado->SetPosition(access);
+    phillipe->SetPosition(access + engine::Vector2(-2.f, 0.3f));
+    StepFrames(2);
+    auto walk = Make<MoveCharacterToFurniture>();
+    walk->character = CharacterType::Phillipe;
+    walk->furnitureID = FurnitureType::garden_sheephouse;
+    EXPECT_GE(Run(*walk, 10), 0) << "the walk ends though its point is taken";
+    EXPECT_LT((phillipe->Position() - access).Magnitude(), 0.7f) << "beside the one standing there";
+    EXPECT_GT((phillipe->Position() - zado->Position()).Magnitude(), 0.2f) << "not on top of them";
 }
 
 // ---------------------------------------------------------------------------------------------- upgrades
