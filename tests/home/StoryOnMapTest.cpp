@@ -54,7 +54,6 @@ protected:
         player.Save(false);
         // The persistent task system stands before the map, which begins the story when it starts.
         tasks = engine::GameObject::Create("TaskSystemController")->AddComponent<TaskSystemController>();
-        LoadMap();
     }
     void TearDown() override {
         PopupDialogue::Skip = false;
@@ -109,6 +108,7 @@ protected:
         AdvanceNowMs(17);
         Step();
     }
+    // The map starts and begins the story where the save stands.
     bool PlayUntilCalm(double seconds = 180) {
         auto* popups = Popups();
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
@@ -147,6 +147,7 @@ protected:
         return false;
     }
     void PlayUntilDay(int day) {
+        if (!engine::FindObjectOfType<FurnitureManager>()) LoadMap();
         ASSERT_TRUE(PlayUntilCalm()) << "the first task of the story never ended";
         for (int guard = 0; guard < 200 && TaskProgressSave::Instance().currentDay < day; ++guard) {
             if (!tasks->currentDay) break;
@@ -154,6 +155,14 @@ protected:
             ASSERT_TRUE(PlayUntilCalm()) << "day " << TaskProgressSave::Instance().currentDay << ", task "
                                          << (tasks->currentTask ? tasks->currentTask->id : -1) << " never ended";
         }
+    }
+    static int StarsOfDays(int days) {
+        int stars = 0;
+        for (int d = 0; d < days; ++d)
+            if (auto day = StoryCatalog::LoadDay(d))
+                for (auto& task : day->taskList)
+                    for (auto& sub : task ? task->subTasks : decltype(task->subTasks){}) stars += sub ? sub->costAmount : 0;
+        return stars;
     }
     // The furniture slots the story's days up to that one upgrade.
     static std::set<FurnitureType> UpgradedBy(int days) {
@@ -194,6 +203,34 @@ TEST_F(StoryOnMapTest, TheFirstTwoDaysChangeTheMapAsTheyTell) {
     EXPECT_TRUE(AreaManagement::AreaSave::Instance().UnlockedAreas.Contains(AreaManagement::AreaType::HouseFront));
 }
 
+// The shipped presets bring a player to the next day with the map as the story left it: every slot the
+// story upgraded shows its new look, and the areas it unlocked lie open.
+TEST_F(StoryOnMapTest, TheDayEndPresetsShowTheMapTheStoryLeft) {
+    for (int day : {1, 2}) {
+        const std::string name = "save_day" + std::to_string(day) + "_end";
+        auto text = engine::Resources::LoadText("Saves/" + name);
+        ASSERT_TRUE(text) << name;
+        auto json = engine::ParseJson(*text);
+        ASSERT_TRUE(json && json->is_array()) << name;
+        std::vector<std::pair<std::string, std::string>> saves;
+        for (auto& record : *json) {
+            std::string type = record.value("$type", "");
+            type = type.substr(0, type.find(','));
+            saves.emplace_back(type.substr(type.rfind('.') + 1), record.dump());
+        }
+        ASSERT_TRUE(Pellwick::Save::SaveSystem::ExtractAndSave(saves)) << name;
+        LoadMap();
+        EXPECT_EQ(TaskProgressSave::Instance().currentDay, day) << name;
+        for (FurnitureType slot : UpgradedBy(day)) {
+            auto* piece = FurnitureManager::Instance()->GetFurniture(slot);
+            ASSERT_NE(piece, nullptr) << name << " " << engine::EnumToString(slot);
+            EXPECT_GT(piece->Version, 0) << name << ": " << engine::EnumToString(slot) << " as the story left it";
+        }
+        EXPECT_TRUE(AreaManagement::AreaSave::Instance().UnlockedAreas.Contains(AreaManagement::AreaType::HouseFront))
+            << name;
+    }
+}
+
 // The debug menu's presets: the story's records at the ends of days 1 and 2, from a run over the map.
 TEST_F(StoryOnMapTest, WritesTheDayEndPresetsWhenAsked) {
     const char* write = std::getenv("TANSY_WRITE_STORY_PRESETS");
@@ -204,6 +241,10 @@ TEST_F(StoryOnMapTest, WritesTheDayEndPresetsWhenAsked) {
         PlayUntilDay(day);
         ASSERT_EQ(TaskProgressSave::Instance().currentDay, day);
         engine::Json list = engine::Json::array();
+        // The player who got here won a level for each star the story took, and spent them all.
+        const int spent = StarsOfDays(day);
+        list.push_back({{"$type", "Tansy.PlayerStatsData, TansyGame"}, {"gold", 400 + 100 * spent / 5},
+                        {"stars", 0}, {"lives", 5}, {"completedLevelsCount", spent}});
         for (auto& record : Pellwick::Save::SaveSystem::Records())
             if (record && story.count(record->RecordType().shortName)) list.push_back(record->ToLocalJson());
         std::ofstream(std::string(write) + "/Saves/save_day" + std::to_string(day) + "_end.json") << list.dump(2) << "\n";
