@@ -59,6 +59,7 @@ def main():
     for name, template, clip, animation in [mailbox_letter()]:
         region, item = (part.capitalize() for part in name.split("_")[:2])
         folder = os.path.join(RES, "Prefabs", "Furniture", region, item)
+        os.makedirs(os.path.dirname(os.path.join(RES, clip)), exist_ok=True)
         with open(os.path.join(folder, name + ".json"), "w") as f:
             json.dump(template, f, indent=1)
             f.write("\n")
