@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -157,15 +154,6 @@ protected:
         return n;
     }
 
-    int StarsOfDays(int days) {
-        int stars = 0;
-        for (int d = 0; d < days; ++d)
-            if (auto day = StoryCatalog::LoadDay(d))
-                for (auto& task : day->taskList)
-                    for (auto& sub : task ? task->subTasks : decltype(task->subTasks){}) stars += sub ? sub->costAmount : 0;
-        return stars;
-    }
-
     Popups::PopupController* popups = nullptr;
     int bought = 0, answers = 0, narrations = 0;
     long frame_ = 0;
@@ -186,28 +174,11 @@ TEST_F(StoryPlayTest, TheFirstThreeDaysPlayEndToEnd) {
     EXPECT_GE(answers, 1);
 }
 
-// The debug menu's presets hold the story's records at the end of the first and the second day. With
-// TANSY_WRITE_STORY_PRESETS set to the resources folder the test writes them from this run; otherwise
-// it checks that the shipped ones bring the story to the day after.
+// The debug menu's presets (written by StoryOnMapTest from the story played over the map) bring the
+// story to the day after.
 TEST_F(StoryPlayTest, TheDayEndPresetsBringTheStoryToTheNextDay) {
-    const char* write = std::getenv("TANSY_WRITE_STORY_PRESETS");
-    const std::set<std::string> story = {"TaskProgressSave", "TaskTabletSave", "CharactersSave", "AreaSave",
-                                         "FurnitureSave", "TimeOfDaySave", "QueuerSave"};
     for (int day : {1, 2}) {
         const std::string name = "save_day" + std::to_string(day) + "_end";
-        if (write) {
-            PlayUntilDay(day);
-            ASSERT_EQ(TaskProgressSave::Instance().currentDay, day);
-            engine::Json list = engine::Json::array();
-            // The player who got here won a level for each star the story took, and spent them all.
-            const int spent = StarsOfDays(day);
-            list.push_back({{"$type", "Tansy.PlayerStatsData, TansyGame"}, {"gold", 400 + 100 * spent / 5},
-                            {"stars", 0}, {"lives", 5}, {"completedLevelsCount", spent}});
-            for (auto& record : Pellwick::Save::SaveSystem::Records())
-                if (record && story.count(record->RecordType().shortName)) list.push_back(record->ToLocalJson());
-            std::ofstream(std::string(write) + "/Saves/" + name + ".json") << list.dump(2) << "\n";
-            continue;
-        }
         auto text = engine::Resources::LoadText("Saves/" + name);
         ASSERT_TRUE(text) << name;
         auto json = engine::ParseJson(*text);

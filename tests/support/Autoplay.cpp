@@ -11,7 +11,9 @@
 #include "foundation/records/TaskTabletSave.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/hud/FurnitureOptionButton.h"
 #include "home/hud/MapHUD.h"
+#include "home/hud/PopupUpgradeFurniture.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/popups/PopupLevelComplete.h"
 #include "level_flow/popups/PopupPlay.h"
@@ -125,6 +127,17 @@ void Autoplay::ActOnPopup() {
         Tap(noStars->playButton);
     } else if (auto* tablet = dynamic_cast<Tansy::TaskTablet*>(top)) {
         ActOnTablet(*tablet);
+    } else if (auto* upgrade = dynamic_cast<Tansy::PopupUpgradeFurniture*>(top)) {
+        // A story task's upgrade: the player takes the first look and keeps it (closing the popup without
+        // a choice would cancel the task). The first opening walks through every look before confirm shows.
+        if (upgrade->tutorialRunning()) {
+            framesOnTutorial_ = tutorialPatience;
+            ActOnMapTutorial();
+        } else if (upgrade->selectedItem < 0 && !upgrade->buttons.empty() && upgrade->buttons.front()) {
+            Tap(upgrade->buttons.front()->btn);
+        } else {
+            Tap(upgrade->confirmButton);
+        }
     } else if (auto* narrator = dynamic_cast<Tansy::Popups::PopupNarator*>(top)) {
         narrator->CloseNarator();
     } else if (auto* area = dynamic_cast<Tansy::Popups::PopupNewArea*>(top)) {
