@@ -69,6 +69,7 @@ public:
     static std::string GetWithCaps(const std::string& key);
 
     static void SetDebugLanguageSource(IDebugLanguageSource* source) { debugLanguageSource_ = source; }
+    static IDebugLanguageSource* DebugLanguageSource() { return debugLanguageSource_; }
     // Back to "EN" with an empty table (tests, and the one reset point per run).
     static void Reset();
 

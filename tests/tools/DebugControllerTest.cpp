@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/records/CookbookUserSave.h"
 #include "foundation/debug/CustomDebug.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "tests/level_flow/LevelFlowFixture.h"
 #include "tools/debug_menu/DebugController.h"
@@ -178,6 +179,40 @@ TEST_F(DebugControllerTest, WithoutTheSwitchOrInTheEditorThereIsNoOverlay) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneLevelEditor"));
     Step();
     EXPECT_EQ(engine::FindObjectOfType<DebugController>(), nullptr);
+}
+
+TEST_F(DebugControllerTest, TheLanguageOverrideAppliesOnlyWhileTheSwitchIsOn) {
+    using Tansy::Localization::LocalizationManager;
+    using Tansy::Localization::SystemLanguage;
+    if (auto* existing = DebugController::Instance()) engine::DestroyImmediate(existing->gameObject());
+    // An overlay whose override is unset reads English and forces nothing else.
+    auto* plain = Make();
+    EXPECT_EQ(plain->OverrideLanguage(), SystemLanguage::English);
+    engine::DestroyImmediate(plain->gameObject());
+    Step();
+
+    auto node = engine::Json::parse(R"({"name": "DebugController", "components": [
+        {"type": "DebugController", "fields": {"overrideLanguage": "SerboCroatian"}}]})");
+    engine::Templates::InstantiateJson(node, "test", nullptr, nullptr, false);
+    Step();
+    auto* debug = DebugController::Instance();
+    ASSERT_NE(debug, nullptr);
+    ASSERT_EQ(debug->overrideLanguage, SystemLanguage::SerboCroatian);
+
+    Press(debug->buttonsInSceneMap, "Init Localization");
+    EXPECT_EQ(LocalizationManager::activeLanguage, "SR");
+    EXPECT_EQ(LocalizationManager::Get("play"), "Igraj");
+
+    Debug(false, false);
+    Press(debug->buttonsInSceneMap, "Init Localization");
+    EXPECT_EQ(LocalizationManager::activeLanguage, "EN");
+    EXPECT_EQ(LocalizationManager::Get("play"), "Play");
+
+    // A removed overlay forces nothing any more.
+    Debug(true, false);
+    engine::DestroyImmediate(debug->gameObject());
+    LocalizationManager::InitLanguage();
+    EXPECT_EQ(LocalizationManager::activeLanguage, "EN");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/debug/CustomDebug.h"
+#include "foundation/debug/WUtil.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
@@ -74,6 +75,7 @@ void DebugController::Awake() {
         engine::Destroy(gameObject());
         return;
     }
+    Localization::LocalizationManager::SetDebugLanguageSource(this);
     Build();
     ClearAllActions();
     AddLoadingActions();
@@ -87,6 +89,22 @@ void DebugController::OnEnable() {
 }
 
 void DebugController::OnDisable() { sceneLoaded_.Disconnect(); }
+
+void DebugController::OnDestroy() {
+    if (Localization::LocalizationManager::DebugLanguageSource() == this)
+        Localization::LocalizationManager::SetDebugLanguageSource(nullptr);
+}
+
+Localization::SystemLanguage DebugController::OverrideLanguage() {
+    if (overrideLanguage == Localization::SystemLanguage::Unknown)
+        overrideLanguage = Localization::SystemLanguage::English;
+    return overrideLanguage;
+}
+
+std::optional<Localization::SystemLanguage> DebugController::ForcedLanguage() {
+    if (!CustomDebug::GetDebugSettings().isCustomDebugActive || WUtil::IsFBPlatform()) return std::nullopt;
+    return OverrideLanguage();
+}
 
 void DebugController::Build() {
     auto* go = gameObject();

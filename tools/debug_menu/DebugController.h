@@ -6,11 +6,13 @@
 // level in play, open popups and load prepared save states.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/singleton/MonoBehaviourSingletonPersistent.h"
 
 namespace engine {
@@ -39,7 +41,8 @@ struct DebugButton {
         : name(std::move(n)), action(std::move(a)), bgColor(bg), txtColor(txt) {}
 };
 
-class DebugController : public Pellwick::Patterns::Singleton::MonoBehaviourSingletonPersistent<DebugController> {
+class DebugController : public Pellwick::Patterns::Singleton::MonoBehaviourSingletonPersistent<DebugController>,
+                        public Localization::IDebugLanguageSource {
 public:
     static constexpr const char* presetPath = "Saves/";
     static constexpr engine::Color lightBrown{0.97f, 0.73f, 0.42f, 0.4f};
@@ -54,6 +57,19 @@ public:
     bool timeScaleChanged = false;
     float timeScaleBeforeChanges = -1;
     std::string previousSceneName;
+    // The language the overlay forces on the localisation (scene data); Unknown means unset.
+    Localization::SystemLanguage overrideLanguage = Localization::SystemLanguage::Unknown;
+
+    template <class V>
+    void Fields(V& v) {
+        v("overrideLanguage", overrideLanguage);
+    }
+
+    // The override, English once it is read while unset.
+    Localization::SystemLanguage OverrideLanguage();
+    // The localisation's view: the override while the debug switch is on and the build is not a web or
+    // desktop player; nothing otherwise.
+    std::optional<Localization::SystemLanguage> ForcedLanguage() override;
 
     // Frame-rate counter: windows of 1 / updateRateSeconds seconds of real time.
     std::string formatedString = "{value} FPS";
@@ -65,6 +81,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
 
