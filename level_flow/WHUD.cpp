@@ -5,6 +5,7 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/scenes/LevelPause.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -41,12 +42,32 @@ void WHUD::OnDisable() {
 }
 
 void WHUD::Start() {
+    if (booster1FirstUse) MarkIndicatorNew(0);
+    if (booster2FirstUse) MarkIndicatorNew(1);
+    if (booster3FirstUse) MarkIndicatorNew(2);
     if (BoostersRoot1) BoostersRoot1->SetActive(showBoostersRoot);
     const bool gates[3] = {showBooster1, showBooster2, showBooster3};
     for (size_t i = 0; i < boosterLocks.size(); ++i)
         if (auto& lock = boosterLocks[i]) lock->SetActive(!gates[i % 3]);
+    // A locked booster shows its lock picture in place of its badges.
+    for (auto* row : {&boosterIndicators1, &boosterIndicators2})
+        for (size_t i = 0; i < row->size() && i < 3; ++i)
+            if (auto& indicator = (*row)[i]) indicator->SetActive(gates[i]);
     // The chain engine enables the buttons, under their gates, once the level's balls have entered.
     SetBoosterButtonsInteractable(false);
+}
+
+void WHUD::MarkIndicatorNew(int booster) {
+    for (auto* row : {&boosterIndicators1, &boosterIndicators2}) {
+        if (booster >= static_cast<int>(row->size()) || !(*row)[booster]) continue;
+        engine::GameObject* indicator = (*row)[booster].Get();
+        if (auto* background = indicator->GetComponent<engine::Image>())
+            background->sprite = BoosterIndicatorMoreThanZero;
+        engine::Transform* t = indicator->transform();
+        // Children: the count text, the empty mark, the new mark.
+        for (int child = 0; child < t->childCount() && child < 3; ++child)
+            t->GetChild(child)->gameObject()->SetActive(child == 2);
+    }
 }
 
 void WHUD::OnDestroy() {

@@ -9,6 +9,7 @@
 
 #include "chain/WBallType.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Button;
@@ -34,6 +35,10 @@ public:
     std::vector<engine::Ref<engine::Button>> boosterBtns;
     engine::Ref<engine::Button> BoosterCancelBtn1;
     std::vector<engine::Ref<engine::GameObject>> boosterLocks;  // booster 1, 2, 3 in row 1, then row 2
+    // The count badges under the buttons of boosters 1, 2, 3, one array per row. Each badge is an image
+    // with three children: the count text, the empty mark and the new mark.
+    engine::Sprite BoosterIndicatorZero, BoosterIndicatorMoreThanZero;
+    std::vector<engine::Ref<engine::GameObject>> boosterIndicators1, boosterIndicators2;
     WBallType oldBallTypeForBoosters = WBallType::any;
 
     template <class V>
@@ -42,6 +47,10 @@ public:
         v("boosterBtns", boosterBtns);
         v("BoosterCancelBtn1", BoosterCancelBtn1);
         v("boosterLocks", boosterLocks);
+        v("BoosterIndicatorZero", BoosterIndicatorZero);
+        v("BoosterIndicatorMoreThanZero", BoosterIndicatorMoreThanZero);
+        v("boosterIndicators1", boosterIndicators1);
+        v("boosterIndicators2", boosterIndicators2);
     }
 
     static WHUD* instance() { return instance_.Get(); }
@@ -69,6 +78,7 @@ public:
     void CancelBoosterButtonClicked();
 
 private:
+    void MarkIndicatorNew(int booster);
     engine::Routine StopAll(float time);
     static inline engine::Ref<WHUD> instance_;
     engine::Connection reports_;

@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "chain/GameData.h"
+#include "chain/WBall.h"
 #include "chain/WLevelPath.h"
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/popups/PopupController.h"
+#include "foundation/scenes/LevelPause.h"
 #include "level_flow/GameSceneHUD.h"
 #include "level_flow/WHUD.h"
 #include "shooter/BoosterManager.h"
@@ -211,6 +214,156 @@ TEST_F(LevelHud, ThePathsHoleOpensAsTheMarblesReachIt) {
     // Never shooting, the chain reaches the hole: the continue offer opens over a wide open hole.
     ASSERT_TRUE(StepSeconds([] { return PopupController::Instance()->GetPopup(PopupType::PopupRewind) != nullptr; }, 300));
     EXPECT_GT(HoleScale(), 0.45f);
+}
+
+TEST_F(LevelHud, CancellingAnAimedBoosterGivesTheShooterItsBallBack) {
+    GameSceneHUD* hud = Load(0);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(StepUntilShooting());
+    WHUD* whud = WHUD::instance();
+    ASSERT_NE(whud, nullptr);
+    auto* cancel = engine::GameObject::Create("BoosterCancelBtn1", whud->transform())->AddComponent<engine::Button>();
+    cancel->gameObject()->SetActive(false);
+    whud->BoosterCancelBtn1 = cancel;
+    WBall* ball = WLevelServices::Shooter()->CurrentBallToShoot();
+    ASSERT_NE(ball, nullptr);
+    const WBallType before = ball->type;
+
+    whud->BoosterButtonClicked(3);
+    EXPECT_TRUE(cancel->gameObject()->activeSelf());
+    if (hud->CancelBoostersButton) {
+        EXPECT_FALSE(hud->CancelBoostersButton->gameObject()->activeSelf());
+    }
+    ball->type = WBallType::fire_ball;  // the booster takes the shooter's ball
+
+    whud->CancelBoosterButtonClicked();
+    EXPECT_EQ(ball->type, before);
+    EXPECT_FALSE(cancel->gameObject()->activeSelf());
+}
+
+// The second HUD component's two-row bar on its own: its gates by the next level, its count badges,
+// and the pause it holds for a set time.
+class WHUDBar : public tansy::test::LevelFlowFixture {
+protected:
+    struct Bar {
+        WHUD* hud = nullptr;
+        engine::GameObject* root = nullptr;
+        std::vector<engine::Button*> buttons;
+        std::vector<engine::GameObject*> locks;
+        engine::GameObject* indicators[2][3] = {};
+    };
+    // A bar woken for the given next level; its Start runs at the first step.
+    Bar MakeBar(int nextLevel, int buttonCount = 6) {
+        Player(nextLevel - 1, 0);
+        Bar bar;
+        auto* go = engine::GameObject::Create("WHUD");
+        bar.hud = go->AddComponent<WHUD>();
+        bar.root = engine::GameObject::Create("BoostersRoot1", go->transform());
+        bar.hud->BoostersRoot1 = bar.root;
+        bar.hud->BoosterIndicatorZero = engine::Sprite::Load("Sprites/Boosters/indicator_zero");
+        bar.hud->BoosterIndicatorMoreThanZero = engine::Sprite::Load("Sprites/Boosters/indicator_more_than_zero");
+        for (int i = 0; i < buttonCount; ++i) {
+            auto* b = engine::GameObject::Create("Booster", bar.root->transform())->AddComponent<engine::Button>();
+            bar.buttons.push_back(b);
+            bar.hud->boosterBtns.emplace_back(b);
+        }
+        for (int i = 0; i < 6; ++i) {
+            bar.locks.push_back(engine::GameObject::Create("Lock", bar.root->transform()));
+            bar.hud->boosterLocks.emplace_back(bar.locks.back());
+        }
+        for (int row = 0; row < 2; ++row)
+            for (int k = 0; k < 3; ++k) {
+                auto* indicator = engine::GameObject::Create("Indicator", bar.root->transform());
+                indicator->AddComponent<engine::Image>()->sprite = bar.hud->BoosterIndicatorZero;
+                engine::GameObject::Create("Count", indicator->transform());
+                engine::GameObject::Create("Empty", indicator->transform())->SetActive(false);
+                engine::GameObject::Create("New", indicator->transform())->SetActive(false);
+                bar.indicators[row][k] = indicator;
+                (row == 0 ? bar.hud->boosterIndicators1 : bar.hud->boosterIndicators2).emplace_back(indicator);
+            }
+        Step();
+        return bar;
+    }
+    static bool ChildActive(engine::GameObject* indicator, int child) {
+        return indicator->transform()->GetChild(child)->gameObject()->activeSelf();
+    }
+};
+
+TEST_F(WHUDBar, TheNextLevelGatesEachBoosterAndMarksItsFirstLevelNew) {
+    struct Case {
+        int level;
+        bool root;
+        bool gates[3];  // boosters 1, 2, 3
+        int newBooster;  // index of the booster marked new, -1 for none
+    };
+    const Case cases[] = {
+        {18, false, {false, false, false}, -1}, {19, true, {false, true, false}, 1},
+        {28, true, {false, true, true}, 2},     {30, true, {false, true, true}, -1},
+        {37, true, {true, true, true}, 0},      {40, true, {true, true, true}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Bar bar = MakeBar(c.level);
+        EXPECT_EQ(bar.root->activeSelf(), c.root);
+        for (int i = 0; i < 6; ++i) {
+            const int k = i % 3;
+            EXPECT_EQ(bar.locks[i]->activeSelf(), !c.gates[k]) << "lock " << i;
+            // Nothing is usable before the level's balls have entered.
+            EXPECT_FALSE(bar.buttons[i]->interactable()) << "button " << i;
+            engine::GameObject* indicator = bar.indicators[i / 3][k];
+            EXPECT_EQ(indicator->activeSelf(), c.gates[k]) << "indicator " << i;
+            const bool isNew = k == c.newBooster;
+            EXPECT_EQ(ChildActive(indicator, 0), !isNew) << "count " << i;
+            EXPECT_FALSE(ChildActive(indicator, 1)) << "empty mark " << i;
+            EXPECT_EQ(ChildActive(indicator, 2), isNew) << "new mark " << i;
+            EXPECT_TRUE(indicator->GetComponent<engine::Image>()->sprite ==
+                        (isNew ? bar.hud->BoosterIndicatorMoreThanZero : bar.hud->BoosterIndicatorZero))
+                << "background " << i;
+        }
+        bar.hud->SetBoosterButtonsInteractable(true);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(bar.buttons[i]->interactable(), c.gates[i % 3]) << "button " << i;
+        bar.hud->SetBoosterButtonsInteractable(false);
+        for (auto* b : bar.buttons) EXPECT_FALSE(b->interactable());
+        engine::DestroyImmediate(bar.hud->gameObject());
+    }
+    // The badge art is the kit's.
+    Bar bar = MakeBar(37);
+    EXPECT_TRUE(bar.hud->BoosterIndicatorZero.valid());
+    EXPECT_TRUE(bar.hud->BoosterIndicatorMoreThanZero.valid());
+}
+
+TEST_F(WHUDBar, ABarWithoutExactlySixButtonsIsLeftAlone) {
+    Bar bar = MakeBar(40, 5);
+    for (bool on : {false, true, false}) {
+        bar.hud->SetBoosterButtonsInteractable(on);
+        for (auto* b : bar.buttons) EXPECT_TRUE(b->interactable());
+    }
+}
+
+TEST_F(WHUDBar, StopAllForHoldsThePauseForItsTimeInFrames) {
+    Bar bar = MakeBar(40);
+    Tansy::LevelPause::Reset();
+    bar.hud->StopAllFor(0.05f);
+    EXPECT_TRUE(Tansy::LevelPause::isGamePaused);
+    Step(0.02);
+    Step(0.02);
+    EXPECT_TRUE(Tansy::LevelPause::IsHeldBy(bar.hud));  // 0.01 left
+    Step(0.02);
+    EXPECT_FALSE(Tansy::LevelPause::isGamePaused);
+
+    // No time still pauses for one frame; another owner keeps the level paused after it.
+    int owner = 0;
+    Tansy::LevelPause::Hold(&owner);
+    bar.hud->StopAllFor(0);
+    Step();
+    EXPECT_FALSE(Tansy::LevelPause::IsHeldBy(bar.hud));
+    EXPECT_TRUE(Tansy::LevelPause::isGamePaused);
+    Tansy::LevelPause::Release(&owner);
+
+    // A HUD that goes away mid-pause gives the level back.
+    bar.hud->StopAllFor(10);
+    engine::DestroyImmediate(bar.hud->gameObject());
+    EXPECT_FALSE(Tansy::LevelPause::isGamePaused);
 }
 
 }  // namespace

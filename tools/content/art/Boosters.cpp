@@ -1,7 +1,7 @@
 // The boosters' effect sprites: the Smasher's hammer, the Thunderbolt's arrow and fire ball, the
-// Superstorm's vortex, the colour bomb, the chakra stone with its fill, and the dark frame of a loaded
-// chakra ball. Drawn in the kit's style: saturated bodies, soft dark edges, a white gloss. Effects tint
-// what is drawn white.
+// Superstorm's vortex, the colour bomb, the chakra stone with its fill, the dark frame of a loaded
+// chakra ball, and the booster bar's count badges with their empty and new marks. Drawn in the kit's
+// style: saturated bodies, soft dark edges, a white gloss. Effects tint what is drawn white.
 #include <cmath>
 
 #include "Kit.h"
@@ -212,6 +212,61 @@ void Vignette(Image& img) {
     cairo_restore(cr);
 }
 
+// The round badge under a booster button that carries its count: slate when the stock is empty, warm
+// green when there is some.
+void IndicatorBadge(Image& img, Rgb body) {
+    cairo_t* cr = img.cr();
+    const double c = img.width() / 2.0, r = c - 4;
+    cairo_arc(cr, c, c + 1.5, r, 0, 2 * kPi);
+    SetColour(cr, Hex(0x000000), 0.25);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c, r, 0, 2 * kPi);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, c - r, 0, c + r);
+    AddStop(p, 0, Lighter(body, 0.35));
+    AddStop(p, 1, Darker(body, 0.2));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, Hex(0xffffff), 0.95);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    GlossEllipse(cr, c - r * 0.25, c - r * 0.45, r * 0.4, 0.6);
+}
+void IndicatorZero(Image& img) { IndicatorBadge(img, Hex(0x7d8aa0)); }
+void IndicatorMoreThanZero(Image& img) { IndicatorBadge(img, Hex(0x4fb548)); }
+
+// The empty stock's mark: a white plus (more can be bought).
+void IndicatorEmptyMark(Image& img) {
+    cairo_t* cr = img.cr();
+    const double c = img.width() / 2.0, arm = c * 0.62, half = c * 0.18;
+    RoundedRect(cr, c - arm, c - half, 2 * arm, 2 * half, half * 0.6);
+    RoundedRect(cr, c - half, c - arm, 2 * half, 2 * arm, half * 0.6);
+    SetColour(cr, Hex(0xffffff));
+    cairo_fill(cr);
+}
+
+// The "new" mark of a booster on its first level: a golden burst with a white spark.
+void IndicatorNewMark(Image& img) {
+    cairo_t* cr = img.cr();
+    const double c = img.width() / 2.0;
+    Star(cr, c, c + 1.5, c - 3, c * 0.68, 12);
+    SetColour(cr, Hex(0x000000), 0.25);
+    cairo_fill(cr);
+    Star(cr, c, c, c - 3, c * 0.68, 12);
+    cairo_pattern_t* p = cairo_pattern_create_radial(c, c * 0.8, 0, c, c, c);
+    AddStop(p, 0, Hex(0xfff1a0));
+    AddStop(p, 1, Hex(0xff9d1c));
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColour(cr, Hex(0xb65a00), 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Star(cr, c, c, c * 0.42, c * 0.16, 4);
+    SetColour(cr, Hex(0xffffff));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void MakeBoosters(const Output& out) {
@@ -229,6 +284,10 @@ void MakeBoosters(const Output& out) {
     make("chakra_stone", 120, 200, ChakraStoneBowl);
     make("chakra_fill", 60, 140, ChakraFill);
     make("vignette", 256, 144, Vignette);
+    make("indicator_zero", 56, 56, IndicatorZero);
+    make("indicator_more_than_zero", 56, 56, IndicatorMoreThanZero);
+    make("indicator_empty", 32, 32, IndicatorEmptyMark);
+    make("indicator_new", 48, 48, IndicatorNewMark);
 }
 
 }  // namespace art
