@@ -1,9 +1,11 @@
-// tansy-level-table [--seeds N] [--header] [--verbose] LEVEL...: plays each level headless with the scripted player
-// for seeds 1..N and prints one row of the level table (docs/levels.md) per level: its type, paths,
+// tansy-level-table [--seeds N] [--aim-error DEG] [--reaction S] [--header] [--verbose] LEVEL...: plays each
+// level headless with the scripted player for seeds 1..N and prints one row of the level table (docs/levels.md) per level: its type, paths,
 // colours, speed and specials, and the share of seeds won with the mean shots of a won round.
-// --verbose prints each round on standard error. tools/level-table runs it over the levels in parallel
+// --aim-error and --reaction give the player a person's aim (the spread of a shot's angle in degrees, the
+// seconds it looks before each shot; both 0 by default: the exact aim). --verbose prints each round on standard error. tools/level-table runs it over the levels in parallel
 // and writes the table.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +52,12 @@ void ClearLevel() {
 }
 
 // One round from a fresh engine, so no seed's round depends on what ran before it in this process.
-bool PlayRound(int index, int seed, Round& out) {
+struct Aim {
+    float errorDegrees = 0;
+    float reactionSeconds = 0;
+};
+
+bool PlayRound(int index, int seed, const Aim& aim, Round& out) {
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Time::SetClock(clock);
     engine::Engine::Init({true, 0});
@@ -59,6 +66,9 @@ bool PlayRound(int index, int seed, Round& out) {
     {
         tansy::test::ScriptedLevel level;
         built = level.Build(index);
+        level.player.aimErrorDegrees = aim.errorDegrees;
+        level.player.reactionSeconds = aim.reactionSeconds;
+        level.player.SeedAim(static_cast<uint32_t>(seed));
         if (built) {
             level.PlayUntilEnd(*clock, kMaxSeconds);
             out.won = level.Won();
@@ -141,7 +151,7 @@ std::string SpecialsText(const WLevel& level) {
 }
 
 int Usage(int code) {
-    std::printf("usage: tansy-level-table [--seeds N] [--header] [--verbose] LEVEL...\n");
+    std::printf("usage: tansy-level-table [--seeds N] [--aim-error DEG] [--reaction S] [--header] [--verbose] LEVEL...\n");
     return code;
 }
 
@@ -151,7 +161,16 @@ int main(int argc, char** argv) {
     int seeds = 20;
     bool header = false;
     bool verbose = false;
+    Aim aim;
     std::vector<int> levels;
+    // A setting's number: finite and not below 0.
+    auto number = [](const char* text, float& out) {
+        char* end = nullptr;
+        const float v = std::strtof(text, &end);
+        if (!*text || *end || !std::isfinite(v) || v < 0) return false;
+        out = v;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") return Usage(0);
@@ -159,6 +178,10 @@ int main(int argc, char** argv) {
             header = true;
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--aim-error" && i + 1 < argc) {
+            if (!number(argv[++i], aim.errorDegrees)) return Usage(2);
+        } else if (a == "--reaction" && i + 1 < argc) {
+            if (!number(argv[++i], aim.reactionSeconds)) return Usage(2);
         } else if (a == "--seeds" && i + 1 < argc) {
             seeds = std::atoi(argv[++i]);
             if (seeds < 1) return Usage(2);
@@ -193,7 +216,7 @@ int main(int argc, char** argv) {
         long shots = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             Round round;
-            if (!PlayRound(index, seed, round)) {
+            if (!PlayRound(index, seed, aim, round)) {
                 std::fprintf(stderr, "level %d: cannot be built\n", index);
                 ++failures;
                 break;

@@ -17,9 +17,9 @@
 namespace {
 
 constexpr int kShippedLevels = 80;
-// Win-share points the last ten levels lie below the first ten at least. The scripted player never misses,
-// so it wins the late one-path levels nearly always; the drop it measures is smaller than a player feels.
-constexpr double kCurveDrop = 15;
+// Win-share points the last ten levels lie below the first ten at least, as the table's person-like player
+// measures them.
+constexpr double kCurveDrop = 20;
 // Points a level that is not a planned hard one may lie below the mean of its neighbours (two each side,
 // the hard ones left out).
 constexpr double kLargestDip = 50;

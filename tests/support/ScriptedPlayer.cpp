@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/core/Resources.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/DetachableBallsManager.h"
@@ -106,10 +109,20 @@ WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind, boo
     return best;
 }
 
+float ScriptedPlayer::AimError() {
+    // Box-Muller on the generator's own words, so a seed gives the same shots with any standard library.
+    const double u1 = (static_cast<double>(aimRandom_()) + 0.5) / 4294967296.0;
+    const double u2 = (static_cast<double>(aimRandom_()) + 0.5) / 4294967296.0;
+    return static_cast<float>(aimErrorDegrees * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2));
+}
+
 void ScriptedPlayer::Act(WShooter& shooter) {
+    // A person takes a moment between shots (a swap is part of the next shot): the frame just run counts.
+    sinceShot_ += engine::Time::deltaTime;
     if (!shoots || !shooter.CanShoot()) return;
     WBall* loaded = shooter.currentBallToShoot.Get();
     if (!loaded) return;
+    if (sinceShot_ < reactionSeconds) return;
     // A swap asked for plays its clip first; wait for it (or give up on it after half a second).
     if (swapWait_ > 0) {
         if (loaded == swappedFrom_ && --swapWait_ > 0) return;
@@ -150,12 +163,20 @@ void ScriptedPlayer::Act(WShooter& shooter) {
     } else {
         return;
     }
+    if (aimErrorDegrees > 0) {
+        // Off the aimed line by the shot's error, turned about the shooter.
+        const engine::Vector3 s = shooter.transform()->position();
+        const float a = AimError() * engine::Mathf::Deg2Rad;
+        const float dx = aim.x - s.x, dy = aim.y - s.y;
+        aim = engine::Vector2(s.x + dx * std::cos(a) - dy * std::sin(a), s.y + dx * std::sin(a) + dy * std::cos(a));
+    }
     shooter.SetRotationTowardsWorld(aim);
     // As the input's release does: fire, then load the next ball.
     if (shooter.ShotCurentBall()) {
         shooter.CreateBallForShooter();
         ++shotsFired;
         swappedFrom_ = nullptr;
+        sinceShot_ = 0;
     }
 }
 

@@ -5,8 +5,12 @@
 // reach, best one that already has a neighbour of that colour, swapping first when only the next ball
 // would make such a pair; a nut's shell, a candy wrap and a standing boss are shot at when the loaded
 // colour has no pair, and a ball of a colour that is nowhere in reach goes to the back of a chain.
+// By default its aim is exact and it fires as soon as the shooter lets it; a person-like aim (a seeded
+// angular error on each shot and a pause before each shot) plays more as a person does.
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,7 +32,15 @@ public:
     int shotsFired = 0;
     int swapsMade = 0;
 
-    // Called once a frame: aims and fires when the shooter may fire.
+    // A person's aim, off by default (0: the exact aim, fired at once). Each shot leaves off the aimed
+    // line by an angle drawn from a normal spread of aimErrorDegrees (its standard deviation), and at
+    // least reactionSeconds of game time pass from one shot to the next.
+    float aimErrorDegrees = 0;
+    float reactionSeconds = 0;
+    // Seeds the aim's own draws (the game's random numbers stay as they are).
+    void SeedAim(uint32_t seed) { aimRandom_.seed(seed); }
+
+    // Called once a frame, after the frame has run: aims and fires when the shooter may fire.
     void Act(WShooter& shooter);
     // The ball a shot of the loaded kind should go for, or null; paired: it has a neighbour of that colour.
     static WBall* ChooseTarget(const WShooter& shooter, WBallType kind, bool* paired = nullptr);
@@ -42,6 +54,11 @@ private:
     // to wait for the swap's clip.
     const WBall* swappedFrom_ = nullptr;
     int swapWait_ = 0;
+    // Game seconds since the last shot (the person-like pause).
+    float sinceShot_ = 0;
+    std::mt19937 aimRandom_{1};
+    // The person-like error of one shot, in degrees.
+    float AimError();
 };
 
 class ScriptedLevel {
