@@ -13,11 +13,13 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
+#include "foundation/records/TaskTabletSave.h"
 #include "foundation/records/TutorialSave.h"
 #include "foundation/rewards/RewardManager.h"
 #include "foundation/scenes/MapHudLink.h"
 #include "foundation/tutorials/ClickTutorialComponent.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/widgets/AnimationBridges.h"
 
 namespace Tansy::Popups {
 
@@ -74,6 +76,17 @@ void PopupCookbook::OnInitialized(const PopupParams& param) {
     if (ShouldStartFirstCookbookTutorial() || ShouldStartSecondCookbookTutorial()) SetInputAll(false);
     ShowPage(GetPageToShow());
 
+    // A full slider means the day's stars are in: the play button stays reachable above the book. Its
+    // bar then stays on screen (the map hides the bars this popup asks for right after it is built);
+    // the bar's other buttons stay under the fader.
+    if (TaskTabletSave::Instance().IsSliderFull()) {
+        if (auto* hud = MapHudLink::Get(); hud && hud->PlayButtonVisibility()) {
+            hud->PlayButtonVisibility()->Show();
+            playButtonShowing = true;
+            hidesBottomHUD = false;
+        }
+    }
+
     bool marks = CookbookTutorialsWatched();
     if (newRecipeAvailableNotif) newRecipeAvailableNotif->SetActive(marks && save.newRecipeAvailable);
     if (newCollectionAvailableNotif) newCollectionAvailableNotif->SetActive(marks && save.newCollectionAvailable);
@@ -87,7 +100,12 @@ void PopupCookbook::OnShow(const PopupParams& param) {
     CheckPendingActions();
 }
 
-void PopupCookbook::ActionAfterClose() { SetInputAll(true); }
+void PopupCookbook::ActionAfterClose() {
+    SetInputAll(true);
+    if (!playButtonShowing) return;
+    playButtonShowing = false;
+    if (auto* hud = MapHudLink::Get(); hud && hud->PlayButtonVisibility()) hud->PlayButtonVisibility()->Hide();
+}
 
 void PopupCookbook::OnDestroy() {
     if (auto* tutorials = Tutorials::TutorialManager::InstanceIfPresent(); tutorials && inTutorialMode)

@@ -154,6 +154,7 @@ public:
     void ShowCollectionsPage() { ShowPage(collectionsPageIndex); }
     void ShowOrdersPage() { ShowPage(ordersPageIndex); }
     int ActivePage() const { return activePage; }
+    bool PlayButtonShowing() const { return playButtonShowing; }
     int GetPageToShow();
 
     // ---- recipes and the oven ----
@@ -211,6 +212,7 @@ private:
     std::vector<Reward> newCakeRewards;
     int activePage = 0;
     int collectionPage = -1;
+    bool playButtonShowing = false;
     int shopStepsShown_ = 0;
     bool ingredientsFlying_ = false;
     BakingButtonState bakingState_ = BakingButtonState::Dead;

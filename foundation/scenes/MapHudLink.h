@@ -6,6 +6,7 @@
 namespace engine {
 class Text;
 }
+class ButtonVisibility;
 
 namespace Tansy {
 
@@ -21,6 +22,8 @@ public:
     virtual engine::Text* CurrentLevelNumberText() const = 0;
     // Shows or hides the mark on the cookbook button (a cake is baked, a recipe or collection is new).
     virtual void SetCookbookBadge(bool shown) = 0;
+    // Lifts the play button above the popups and puts it back; null when the HUD has none.
+    virtual ButtonVisibility* PlayButtonVisibility() const = 0;
 };
 
 class MapHudLink {

@@ -16,6 +16,7 @@
 #include "foundation/scenes/MapHudLink.h"
 #include "foundation/singleton/MonoBehaviourGetterSingleton.h"
 #include "foundation/time/TimeSpan.h"
+#include "foundation/widgets/AnimationBridges.h"
 
 namespace Tansy {
 
@@ -42,6 +43,7 @@ public:
     engine::Ref<engine::Text> currentLevelNumber;
     engine::Ref<engine::GameObject> nightOverlay;
     engine::Ref<engine::RectTransform> speechBubbleSafeArea;
+    engine::Ref<ButtonVisibility> playButtonVisibility;
     engine::Ref<engine::Animation> topHudAnimation;
     engine::Ref<engine::Animation> bottomHudAnimation;
     bool topHudHidden = false;
@@ -69,6 +71,7 @@ public:
         v("currentLevelNumber", currentLevelNumber);
         v("nightOverlay", nightOverlay);
         v("speechBubbleSafeArea", speechBubbleSafeArea);
+        v("playButtonVisibility", playButtonVisibility);
         v("topHudAnimation", topHudAnimation);
         v("bottomHudAnimation", bottomHudAnimation);
         v("moreLivesIndicator", moreLivesIndicator);
@@ -88,6 +91,7 @@ public:
     engine::Text* StarsText() const override { return starsText.Get(); }
     engine::Text* CurrentLevelNumberText() const override { return currentLevelNumber.Get(); }
     void SetCookbookBadge(bool shown) override;
+    ButtonVisibility* PlayButtonVisibility() const override { return playButtonVisibility.Get(); }
 
     void SetTopHudIsActive(bool newState, bool toForce);
     void SetBottomHudIsActive(bool newState, bool toForce);

@@ -16,6 +16,7 @@
 #include "foundation/popups/PopupController.h"
 #include "foundation/queue/QueuedPopup.h"
 #include "foundation/queue/Queuer.h"
+#include "foundation/records/TaskTabletSave.h"
 #include "foundation/records/TutorialSave.h"
 #include "foundation/tutorials/TutorialManager.h"
 #include "home/hud/MapHUD.h"
@@ -295,4 +296,44 @@ TEST_F(CookbookPopups, TheMapsCookbookBadgeShowsWhatWaitsInTheCookbook) {
     EXPECT_FALSE(badge());
     AdvanceNowMs(601'000);
     EXPECT_TRUE(StepSeconds(badge, CookbookController::kBadgeRefreshSeconds + 1));
+}
+
+// With the day's stars in (the tablet's slider full) the book keeps the map's play button above itself
+// and tappable; otherwise the book covers it. Closing the book puts the button back under the popups.
+TEST_F(CookbookPopups, AFullTabletSliderKeepsThePlayButtonAboveTheBook) {
+    engine::Settings::Set("render.sortingLayers", engine::Json::array({"Default", "Balls", "Popup", "Tutorial"}));
+    engine::RenderSystem::ReloadSortingLayers();
+    WatchCookbookTutorials();
+    PlayerStatsData::Instance().completedLevelsCount = 6;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "slider full" : "slider not full");
+        Tansy::TaskTabletSave::Instance().SliderProgress = full ? 1.0f : 0.5f;
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneMap"));
+        Step();
+        auto* hud = Tansy::MapHUD::Instance();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(hud->playButtonVisibility && hud->playButtonVisibility->btnCanvas);
+        auto* buttonCanvas = hud->playButtonVisibility->btnCanvas.Get();
+        auto corners = hud->playButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const engine::Vector2 at = buttonCanvas->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+
+        engine::Ref<PopupCookbook> cookbook(OpenCookbook());
+        ASSERT_TRUE(cookbook);
+        EXPECT_EQ(cookbook->PlayButtonShowing(), full);
+        EXPECT_EQ(buttonCanvas->overrideSorting, full);
+        EXPECT_EQ(hud->bottomHudHidden, !full) << "a lifted button keeps its bar on screen";
+        auto* popups = PopupController::Instance();
+        // Where the player sees the button on the map.
+        engine::Input::InjectMouse(at, 0, true);
+        Step();
+        engine::Input::InjectMouse(at, 0, false);
+        StepFrames(30);
+        EXPECT_EQ(popups->GetPopup(PopupType::PopupPlay) != nullptr, full) << "the tap reaches the button only when lifted";
+
+        popups->ForceCloseAllPopups();
+        ASSERT_TRUE(ClosesWithin(engine::Ref<Tansy::Popups::Popup>(cookbook.Get()), 120));
+        EXPECT_FALSE(buttonCanvas->overrideSorting) << "back under the popups";
+    }
+    engine::Settings::Set("render.sortingLayers", engine::Json::array({"Default"}));
+    engine::RenderSystem::ReloadSortingLayers();
 }

@@ -35,6 +35,7 @@ public:
     engine::Text* StarsText() const override { return stars.Get(); }
     engine::Text* CurrentLevelNumberText() const override { return level.Get(); }
     void SetCookbookBadge(bool shown) override { badge = shown; }
+    ::ButtonVisibility* PlayButtonVisibility() const override { return nullptr; }
 
     int refreshes = 0;
     bool badge = false;

@@ -433,8 +433,10 @@ def hud():
     bottom = obj("BottomBar", [rect((0, 0), (1, 0), (0, 0), (0, 200), (0.5, 0))], [
         round_button("TabletButton", 110, (0, 0), "Sprites/UI/Home/button_tablet", "Sprites/UI/Home/icon_tablet", 128, [
             obj("NewTask", [rect((1, 1), (1, 1), (-14, -14), (48, 48)), image("Sprites/UI/Home/badge_new")], active=False)]),
+        # Its own canvas, so the cookbook can draw it above the popups (ButtonVisibility).
         obj("PlayButton", [rect((0.5, 0), (0.5, 0), (0, 100), (168, 168)), image("Sprites/UI/Home/button_play", raycast=True),
-                           *button()], [
+                           *button(), comp("Canvas"), comp("GraphicRaycaster"),
+                           comp("ButtonVisibility", btnCanvas=ref("MapHUD/BottomBar/PlayButton"))], [
             obj("Icon", [rect(pos=(0, 14), size=(96, 96)), image("Sprites/UI/Home/icon_play", preserveAspect=True)]),
             obj("LevelNumber", [rect((0.5, 0), (0.5, 0), (0, 30), (150, 44)), text("1", 34, "#ffffff")]),
         ]),
@@ -463,7 +465,8 @@ def hud():
              goldText=ref("MapHUD/TopBar/Coins/GoldText"), starsText=ref("MapHUD/TopBar/Stars/StarsText"),
              starsHudButton=ref("MapHUD/TopBar/Stars"), livesTimer=ref("MapHUD/TopBar/Lives/LivesTimerPanel/LivesTimer"),
              currentLevelNumber=ref("MapHUD/BottomBar/PlayButton/LevelNumber"), nightOverlay=ref("MapHUD/NightOverlay"),
-             speechBubbleSafeArea=ref("MapHUD/SpeechBubbleSafeArea"), topHudAnimation=ref("MapHUD"),
+             speechBubbleSafeArea=ref("MapHUD/SpeechBubbleSafeArea"),
+             playButtonVisibility=ref("MapHUD/BottomBar/PlayButton"), topHudAnimation=ref("MapHUD"),
              bottomHudAnimation=ref("MapHUD"), moreLivesIndicator=ref("MapHUD/TopBar/Lives/MoreLives")),
         comp("CheckForClicks", HUD=ref("MapHUD"), messagePrefab="Prefabs/Map/FloatingMessage",
              loadingImage=ref("MapHUD/LongPressRing")),
