@@ -7,6 +7,7 @@
 #include "home/areas/Area.h"
 #include "home/areas/AreaManager.h"
 #include "home/camera/CameraController.h"
+#include "home/camera/CameraOverrides.h"
 #include "home/characters/CharacterController.h"
 #include "home/characters/CharacterLooks.h"
 #include "home/characters/CharacterShadowTransform.h"
@@ -65,6 +66,8 @@ void RegisterHomeComponents() {
     // input and camera
     ComponentRegistry::Register<SingletonInputController>("SingletonInputController");
     ComponentRegistry::Register<CameraController>("CameraController");
+    ComponentRegistry::Register<OverrideCameraAnimation>("OverrideCameraAnimation");
+    ComponentRegistry::Register<CameraSortingControll>("CameraSortingControll");
     // furniture
     ComponentRegistry::Register<FurnitureManager>("FurnitureManager");
     ComponentRegistry::Register<MapFurniture>("MapFurniture");

@@ -4,12 +4,15 @@
 // through here and does without when nothing is registered (no task is ever in progress, nobody walks,
 // and the camera starts on the scene's own start point).
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "foundation/records/CharactersSave.h"
 
 namespace Tansy {
 
@@ -58,8 +61,29 @@ public:
 class ICharacterIdleAction {
 public:
     virtual ~ICharacterIdleAction() = default;
+    virtual void Start() = 0;
     virtual void UpdateAction() = 0;
     virtual void Cancel() = 0;
+};
+
+// Builds idle actions from the story's actions (the story registers it); without it characters have no
+// idle behaviour.
+class ICharacterIdleActions {
+public:
+    virtual ~ICharacterIdleActions() = default;
+    // A walk of the character to the point, then each line said in a bubble on the map, in order.
+    virtual std::shared_ptr<ICharacterIdleAction> CommentWalk(CharacterType character, engine::Vector2 point,
+                                                              const std::vector<std::string>& lines,
+                                                              float secondsPerLine) = 0;
+};
+
+class CharacterIdleActionsLink {
+public:
+    static void Set(ICharacterIdleActions* builder) { builder_ = builder; }
+    static ICharacterIdleActions* Get() { return builder_; }
+
+private:
+    static inline ICharacterIdleActions* builder_ = nullptr;
 };
 
 class MapTaskLink {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "story/actions/TaskActions.h"
+#include "story/actions/character/IdleCommentWalk.h"
 #include "story/popups/PopupDialogue.h"
 #include "story/popups/PopupNewTask.h"
 #include "story/popups/StoryPopups.h"
@@ -19,6 +20,8 @@ void RegisterStoryComponents() {
     using engine::ComponentRegistry;
     using engine::UiMethods;
 
+    // the map characters' idle comment walks
+    CharacterIdleActionsLink::Set(&TaskActions::IdleActionBuilder::Instance());
     // tasks
     ComponentRegistry::Register<TaskSystemController>("TaskSystemController");
     ComponentRegistry::Register<TaskController>("TaskController");

@@ -1,5 +1,9 @@
 #include "home/characters/CharacterController.h"
 
+#include "engine/core/Random.h"
+#include "foundation/debug/CustomDebug.h"
+#include "home/furniture/MapFurniture.h"
+
 void CharacterController::Awake() {
     movementController = GetComponent<Tansy::CharacterMovementController>();
     shadeController = GetComponent<Tansy::CharacterShadeController>();
@@ -28,6 +32,35 @@ void CharacterController::StartIdleTask(std::shared_ptr<Tansy::ICharacterIdleAct
     StopCurrentIdleTask();
     idleTaskinProgress = action != nullptr;
     currentIdleTask = std::move(action);
+    if (currentIdleTask) currentIdleTask->Start();
+}
+
+void CharacterController::ForcedActionCommentFurniture(MapFurniture* furniture) {
+    StopCurrentIdleTask();
+    if (!furniture) return;
+    idleTaskinProgress = true;
+    if (!furniture->accessPoint) {
+        if (Tansy::CustomDebug::GetDebugSettings().isCustomDebugActive)
+            Tansy::CustomDebug::LogWarning(std::string(engine::EnumToString(furniture->typeID)) +
+                                           ": has no access point defined!");
+        idleTaskinProgress = false;
+        return;
+    }
+    std::vector<std::string> lines;
+    if (furniture->canBeCommented) {
+        if (const auto* sets = furniture->CommentsForVersion(); sets && !sets->empty())
+            lines = (*sets)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sets->size())))];
+    }
+    auto* builder = Tansy::CharacterIdleActionsLink::Get();
+    auto action = builder ? builder->CommentWalk(type, engine::Vector2(furniture->accessPoint->transform()->position()),
+                                                 lines, kCommentLineSeconds)
+                          : nullptr;
+    if (!action) {
+        idleTaskinProgress = false;
+        return;
+    }
+    currentIdleTask = std::move(action);
+    currentIdleTask->Start();
 }
 
 // ---- the story's view --------------------------------------------------------------------------------

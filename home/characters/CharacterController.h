@@ -13,6 +13,8 @@
 #include "home/characters/CharacterMovementController.h"
 #include "home/characters/CharacterShadeController.h"
 
+class MapFurniture;
+
 class CharacterController : public engine::Component, public Tansy::Home::IStoryCharacter {
 public:
     Tansy::CharacterType type = Tansy::CharacterType::Zado;
@@ -41,6 +43,10 @@ public:
     void StopCurrentIdleTask();
     // Starts an idle action (the story builds it); the one running before is stopped.
     void StartIdleTask(std::shared_ptr<Tansy::ICharacterIdleAction> action);
+    // Walks to the piece's access point and says one of its comment sets for its version (when it can
+    // be commented on). A piece without an access point is passed over with a developer warning.
+    void ForcedActionCommentFurniture(MapFurniture* furniture);
+    static constexpr float kCommentLineSeconds = 3;
 
     // The story's view of the character.
     Tansy::CharacterType Type() const override { return type; }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "home/MapLinks.h"
 #include "home/camera/CameraController.h"
+#include "home/camera/CameraOverrides.h"
 #include "home/camera/Lerper.h"
 #include "home/input/SingletonInputController.h"
 #include "tests/home/HomeFixture.h"
@@ -195,6 +196,64 @@ TEST_F(CameraTest, DuringAStoryTaskThePlayerCannotPan) {
     Step();
     Tansy::MapTaskLink::Unset(&task);
     EXPECT_EQ(Pos(), start);
+}
+
+}  // namespace
+
+namespace {
+
+// An animated object takes the camera over: carried to the lerper's end object, zoomed by the clip's
+// value, then kept over the object while it moves.
+TEST_F(CameraTest, AnOverrideCarriesTheCameraZoomsItAndThenKeepsItOverItsObject) {
+    LoadMap();
+    auto* camera = Tansy::CameraController::Instance()->cameraComponent();
+    ASSERT_NE(camera, nullptr);
+    const float startSize = camera->orthographicSize;
+    const float cameraZ = camera->transform()->position().z;
+
+    engine::World::BeginConstruction();
+    auto* shot = engine::GameObject::Create("Shot");
+    shot->transform()->SetPosition({1.5f, 0.5f, 0});
+    auto* end = engine::GameObject::Create("End", shot->transform());
+    end->transform()->SetPosition({1.5f, 0.5f, 0});
+    auto* lerper = shot->AddComponent<WItemLerper>();
+    lerper->endPosition = end->transform();
+    lerper->_time = 1;
+    auto* take = shot->AddComponent<OverrideCameraAnimation>();
+    take->zoom = 1.5f;
+    engine::World::EndConstruction();
+    engine::World::Activate(shot);
+    EXPECT_FLOAT_EQ(take->startingZoom, startSize);
+
+    take->zoomTransition = 0.5f;
+    Step();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, startSize + (1.5f - startSize) * 0.5f);
+    EXPECT_FALSE(take->finishedLerping);
+    Wait(1.2);
+    ASSERT_TRUE(take->finishedLerping);
+    shot->transform()->SetPosition({0.75f, -0.25f, 3});
+    take->zoomTransition = 1;
+    Step();
+    EXPECT_FLOAT_EQ(camera->transform()->position().x, 0.75f);
+    EXPECT_FLOAT_EQ(camera->transform()->position().y, -0.25f);
+    EXPECT_FLOAT_EQ(camera->transform()->position().z, cameraZ) << "the camera keeps its depth";
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
+}
+
+// The engine sorts a camera's drawings by depth alone; the map camera asks for exactly that.
+TEST_F(CameraTest, TheSortingAxisIsTheDepthAxisTheEngineSortsAlong) {
+    const std::pair<engine::Vector3, bool> cases[] = {
+        {{0, 0, 1}, true}, {{0, 0, 4}, true}, {{0, 1, 0}, false}, {{0, 0, -1}, false}, {{0, 0, 0}, false},
+        {{0.2f, 0, 1}, false},
+    };
+    for (auto [axis, depth] : cases) EXPECT_EQ(CameraSortingControll::IsDepthAxis(axis), depth) << axis.x << axis.y << axis.z;
+    tansy::test::LogCapture log;
+    LoadMap();
+    auto* camera = Tansy::CameraController::Instance()->cameraComponent();
+    auto* sorting = camera ? camera->GetComponent<CameraSortingControll>() : nullptr;
+    ASSERT_NE(sorting, nullptr);
+    EXPECT_TRUE(CameraSortingControll::IsDepthAxis(sorting->sortingAxis));
+    EXPECT_FALSE(log.Contains("CameraSortingControll"));
 }
 
 }  // namespace

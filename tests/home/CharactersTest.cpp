@@ -18,6 +18,7 @@
 #include "home/characters/CharactersManager.h"
 #include "home/characters/DepthArea.h"
 #include "home/characters/OverlapHandler.h"
+#include "home/furniture/MapFurniture.h"
 #include "home/navigation/GenerateNavMesh2D.h"
 #include "home/navigation/MapNavMeshController.h"
 #include "home/navigation/MapNavigationLayout.h"
@@ -234,6 +235,86 @@ TEST_F(CharactersTest, WalkGoesAroundFurnitureArrivesExactlyAndPlaysIdleOnce) {
     move->CharacterWalksTo(target);
     EXPECT_EQ(Looks(zado)->currentState(), "cheer");
     EXPECT_TRUE(move->idlePlayed);
+}
+
+// Records the comment walks it is asked for, and whether the running one was cancelled.
+struct FakeIdleActions : Tansy::ICharacterIdleActions {
+    struct Walk : Tansy::ICharacterIdleAction {
+        bool started = false, cancelled = false;
+        void Start() override { started = true; }
+        void UpdateAction() override {}
+        void Cancel() override { cancelled = true; }
+    };
+    std::vector<std::string> lines;
+    Vector2 point;
+    std::shared_ptr<Walk> last;
+    std::shared_ptr<Tansy::ICharacterIdleAction> CommentWalk(CharacterType, Vector2 to, const std::vector<std::string>& said,
+                                                             float) override {
+        point = to;
+        lines = said;
+        return last = std::make_shared<Walk>();
+    }
+};
+
+TEST_F(CharactersTest, ACommentWalkGoesToThePiecesAccessPointWithALineSetOfItsVersion) {
+    MakeNavigation();
+    auto* m = MakeManager();
+    Step();
+    auto* zado = m->GetCharacterController(CharacterType::Zado);
+    Move(zado)->SetPosition({4.6f, -4.3f});
+    const Vector2 target{5.2f, -1.8f};
+    ASSERT_TRUE(engine::NavMesh::IsWalkable(target));
+
+    auto* go = engine::GameObject::Create("Counter");
+    engine::World::BeginConstruction();
+    auto* piece = go->AddComponent<MapFurniture>();
+    piece->typeID = Tansy::FurnitureType::bakery_counter1;
+    piece->canBeCommented = true;
+    engine::World::EndConstruction();
+    engine::World::Activate(go);
+    ASSERT_TRUE(piece->versionToComment().count(0) && piece->versionToComment().count(1));
+
+    auto* real = Tansy::CharacterIdleActionsLink::Get();
+    ASSERT_NE(real, nullptr) << "the story registers the builder";
+    FakeIdleActions fake;
+    Tansy::CharacterIdleActionsLink::Set(&fake);
+    auto inSets = [&](int key) {
+        const auto& sets = piece->versionToComment().at(key);
+        return std::find(sets.begin(), sets.end(), fake.lines) != sets.end();
+    };
+    {
+        tansy::test::LogCapture log;
+        zado->ForcedActionCommentFurniture(piece);
+        EXPECT_FALSE(zado->idleTaskinProgress) << "no access point: nothing runs";
+        EXPECT_EQ(fake.last, nullptr);
+    }
+    auto* access = engine::GameObject::Create("AccessPoint", go->transform());
+    access->transform()->SetPosition({target.x, target.y, 0});
+    piece->accessPoint = access;
+    for (int version : {0, 2}) {
+        piece->Version = version;
+        zado->ForcedActionCommentFurniture(piece);
+        ASSERT_TRUE(fake.last && fake.last->started);
+        EXPECT_TRUE(zado->idleTaskinProgress);
+        EXPECT_EQ(fake.point, target);
+        EXPECT_TRUE(inSets(version == 0 ? 0 : 1)) << "version " << version;
+    }
+    auto running = fake.last;
+    piece->canBeCommented = false;
+    zado->ForcedActionCommentFurniture(piece);
+    EXPECT_TRUE(running->cancelled) << "the walk before is stopped";
+    EXPECT_TRUE(fake.lines.empty()) << "a piece that is not commented on only draws the walk";
+    zado->StopCurrentIdleTask();
+    EXPECT_TRUE(fake.last->cancelled);
+    EXPECT_FALSE(zado->idleTaskinProgress);
+
+    // The story's own walk takes the character there.
+    Tansy::CharacterIdleActionsLink::Set(real);
+    piece->canBeCommented = true;
+    zado->ForcedActionCommentFurniture(piece);
+    for (int frames = 0; frames < 60 * 40 && Vector2(zado->transform()->position()) != target; ++frames) Step();
+    EXPECT_EQ(Vector2(zado->transform()->position()), target);
+    zado->StopCurrentIdleTask();
 }
 
 TEST_F(CharactersTest, HeadingPicksOneOfEightDirections) {

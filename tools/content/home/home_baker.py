@@ -518,6 +518,8 @@ def bake_scene(res, table):
         comp("CameraController", mainCamera=ref("Main Camera"), upperRightBound=ref("Bounds/UpperRight"),
              lowerLeftBound=ref("Bounds/LowerLeft"), minZoom=cam["minZoom"], maxZoom=cam["maxZoom"],
              startPosition=cam["start"], viewOverlay=ref("Main Camera/ViewOverlay")),
+        # The map's pictures and characters sort by depth, farther first.
+        comp("CameraSortingControll", sortingAxis=[0, 0, 1]),
     ], [overlay], tag="MainCamera", position=[cam["start"][0], cam["start"][1], -10])
     bounds = obj("Bounds", [], [obj("LowerLeft", [], position=[cam["lowerLeft"][0], cam["lowerLeft"][1], 0]),
                                 obj("UpperRight", [], position=[cam["upperRight"][0], cam["upperRight"][1], 0])])
