@@ -21,6 +21,7 @@
 #include "foundation/tutorials/TutorialManager.h"
 #include "home/hud/MapHUD.h"
 #include "tests/cookbook/CookbookFixture.h"
+#include "tests/support/StoryProgress.h"
 
 namespace {
 
@@ -304,6 +305,7 @@ TEST_F(CookbookPopups, AFullTabletSliderKeepsThePlayButtonAboveTheBook) {
     engine::Settings::Set("render.sortingLayers", engine::Json::array({"Default", "Balls", "Popup", "Tutorial"}));
     engine::RenderSystem::ReloadSortingLayers();
     WatchCookbookTutorials();
+    tansy::test::PlayPastTheStory();  // the play button starts a level rather than the story's first day
     PlayerStatsData::Instance().completedLevelsCount = 6;
     for (bool full : {false, true}) {
         SCOPED_TRACE(full ? "slider full" : "slider not full");
