@@ -1,6 +1,9 @@
 #include "foundation/queue/QueuedTutorial.h"
 
+#include "engine/core/Log.h"
+#include "foundation/scenes/SceneController.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/tutorials/TutorialSteps.h"
 
 namespace Tansy::QueuerSystem {
 
@@ -13,6 +16,13 @@ std::shared_ptr<QueuedTutorial> QueuedTutorial::CreateInstance(Tutorials::Tutori
 
 void QueuedTutorial::Execute() {
     Queued::Execute();
+    if (const Tutorials::TutorialFile* file = Tutorials::TutorialCatalog::Get(tutorialToStart);
+        file && file->scene != engine::EnumToString(SceneController::GetActiveScene())) {
+        // Its buttons are not on screen here (the queue also runs when a task ends during a level).
+        engine::Log::Info("Queuer: tutorial {} waits for {}", engine::EnumToString(tutorialToStart), file->scene);
+        Release();
+        return;
+    }
     std::weak_ptr<Queued> self = weak_from_this();
     // Listening first: a tutorial that has nothing to show ends within its own start.
     finished_ = Tutorials::TutorialManager::OnTutorialFinished.Connect([self](Tutorials::TutorialName name) {

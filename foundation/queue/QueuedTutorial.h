@@ -1,6 +1,7 @@
 #pragma once
 // A queued tutorial: when its turn comes the tutorial service starts it, and the queue waits until that
-// same tutorial has ended.
+// same tutorial has ended. It survives leaving the map, and it starts only in the scene its steps are
+// written for: elsewhere it is released and waits for the next run of the queue (the map's next showing).
 
 #include <memory>
 
@@ -17,6 +18,7 @@ public:
     static std::shared_ptr<QueuedTutorial> CreateInstance(Tutorials::TutorialName tutorialToStart);
 
     void Execute() override;
+    bool KeptWhenMapLeft() const override { return true; }
     // Ends the item when the finished tutorial is its own; the end of any other changes nothing.
     void Finish(Tutorials::TutorialName finishedTutorialName);
     using Queued::Finish;

@@ -55,7 +55,9 @@ void Queuer::Remove(const std::shared_ptr<Queued>& action) {
 
 bool Queuer::QueueEmpty() { return Queue().size() == 0; }
 
-void Queuer::Clear() { Queue().Clear(); }
+void Queuer::Clear() {
+    std::erase_if(Queue().buffer, [](const auto& entry) { return !entry.value || !entry.value->KeptWhenMapLeft(); });
+}
 
 void Queuer::ExecuteAll() {
     if (IsExecuting()) return;

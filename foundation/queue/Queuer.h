@@ -31,7 +31,8 @@ public:
     static bool QueueEmpty();
     static PriorityQueue<std::shared_ptr<Queued>>& Queue() { return QueuerSave::Instance().queuedActions; }
 
-    // Empties the queue without saving (the scene controller, when the map is left).
+    // Empties the queue without saving (the scene controller, when the map is left); items that are kept
+    // when the map is left (tutorials) stay, in their order.
     void Clear() override;
 
     void ExecuteAll();

@@ -30,6 +30,9 @@ public:
         isExecuting = false;
     }
     bool Released() const { return !finished && !isExecuting; }
+    // Kept when the map is left and the queue is cleared: the item belongs to the player, not to the
+    // visit of the map it was queued on (a tutorial queued just before a level starts).
+    virtual bool KeptWhenMapLeft() const { return false; }
 
     // Saved fields of the kind; finished and isExecuting are never saved.
     virtual void WriteSaveFields(engine::Json& out, Pellwick::Save::SaveForm form) = 0;

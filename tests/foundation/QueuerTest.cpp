@@ -15,6 +15,7 @@
 #include "foundation/queue/TaskLink.h"
 #include "foundation/save/SaveSystem.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/tutorials/TutorialSteps.h"
 #include "tests/foundation/FoundationFixture.h"
 
 namespace tansy::test {
@@ -307,6 +308,39 @@ TEST_F(QueuerTest, ATutorialItemWaitsForItsOwnTutorialOrItsScenesEnd) {
     StepFrames(3);
     EXPECT_FALSE(queuer->IsExecuting());
     EXPECT_EQ(Queuer::Queue().size(), 1);
+}
+
+// The story queues the tablet's tutorial and at once sends the player to the first level: leaving the map
+// cleared the queue, so the tutorial was never shown. It now stays, is held back while a task ends in the
+// level, and starts when the map is on screen again, ahead of what the level queued.
+TEST_F(QueuerTest, AMapTutorialQueuedBeforeLeavingTheMapShowsWhenTheMapIsBack) {
+    Tansy::Tutorials::TutorialCatalog::Reset();
+    WriteResource("Tutorials/TaskTablet1.json", R"({"tutorial": "TaskTablet1", "scene": "SceneMap",
+        "steps": [{"button": "SceneMap/MapHUD/TabletButton", "final": true}]})");
+    WriteResource("Scenes/SceneGame.json", R"({"objects": []})");
+    Queuer::Add(QueuedPopup::CreateInstance(PopupType::PopupLetter));
+    Queuer::Add(QueuedTutorial::CreateInstance(TutorialName::TaskTablet1));
+    queuer->Clear();  // the map is left
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneGame"));
+    Queuer::Add(Label("won level"));
+
+    TaskLink::OnTaskFinished(1);  // a story task ends during the level: the map's tutorial waits
+    StepFrames(3);
+    EXPECT_FALSE(TutorialManager::Instance()->ActiveTutorialsContainName(TutorialName::TaskTablet1));
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(queuer->IsExecuting());
+    ASSERT_EQ(Queuer::Queue().size(), 2);
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneMap"));
+    SceneController::OnSceneLoadAnimationCompleted(SceneController::SceneName::SceneMap);
+    Step();
+    auto* manager = TutorialManager::Instance();
+    EXPECT_TRUE(manager->ActiveTutorialsContainName(TutorialName::TaskTablet1));
+    EXPECT_TRUE(ran.empty());
+    manager->EndTutorial(TutorialName::TaskTablet1);
+    StepFrames(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"won level"}));
+    Tansy::Tutorials::TutorialCatalog::Reset();
 }
 
 TEST_F(QueuerTest, ATaskItemStartsItsTaskAndWaitsForItsEnd) {
