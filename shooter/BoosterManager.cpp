@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chain/WBall.h"
+#include "chain/WBallPool.h"
 #include "chain/WChain.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WGameSettings.h"
@@ -195,6 +196,42 @@ void BoosterManager::AddBoosterTypeFX(WBall& ball) {
     if (ball.colorMistSlot) engine::Destroy(ball.colorMistSlot.Get());
     ball.SyncTransform();
     ball.colorMistSlot = Spawn(colorMistBallPrefab, {0, 0, -0.3f}, ball.transform());
+}
+
+WBall* BoosterManager::InsertBallRandomly(WBallType ballType, int pathIndex, WBall& nextTo) {
+    const auto& paths = WMain::LevelPaths();
+    WLevelPath* path = pathIndex >= 0 && pathIndex < static_cast<int>(paths.size()) ? paths[static_cast<size_t>(pathIndex)] : nullptr;
+    WChainOfChains* coc = path ? path->chainOfAllBalls.get() : nullptr;
+    std::shared_ptr<WChain> chain = nextTo.myChain;
+    auto node = chain ? WChainOfChains::NodeOf(*chain) : nullptr;
+    if (!coc || !node || node->List() != coc || nextTo.ballState != WBall::BallState::INPATH) {
+        engine::Log::Error("InsertBallRandomly: the ball to insert beside is not in a chain of path {}", pathIndex);
+        return nullptr;
+    }
+    WBall* ball = WBallPool::InstancePath().Remove();
+    if (!ball) return nullptr;
+    ball->type = ballType;
+    ball->SetBallTexture();
+    AddBoosterTypeFX(*ball);
+    if (ball->ballShadowRoot) ball->ballShadowRoot->SetActive(true);
+    if (WMain* main = WMain::Instance()) main->ballsCreated += 1;
+
+    // The balls in front of nextTo make a chain of their own, which the new ball leads from its rear.
+    auto front = coc->SplitRightAfterReturn(*chain, &nextTo);
+    front->AddFirst(engine::Ref<WBall>(ball));
+    coc->AddAfter(node, front);
+    chain->insertingRight = true;
+    WChainOfChains::isBallCollided = true;
+
+    const int step = path->ClampStep(nextTo.positionInPath + 1);
+    ball->ballState = WBall::BallState::INPATH;
+    ball->positionInPath = step;
+    ball->_lastPositionInPath = step;
+    if (!path->pathCordinatesArray.empty()) {
+        const auto& sample = path->pathCordinatesArray[static_cast<size_t>(step)];
+        ball->transform()->SetPosition({sample[0], sample[1], -3});
+    }
+    return ball;
 }
 
 void BoosterManager::DeactivateBooster(Booster booster) {

@@ -135,6 +135,10 @@ public:
     WBall* GetRandomValidBallExcluding(const std::vector<WBall*>& allBalls, const ConditionDelegate& condition);
     bool IsExcluded(const WBall& ball) const;
     void AddBoosterTypeFX(WBall& ball);
+    // A new ball of ballType, with its booster look, right in front of nextTo (towards the hole) on path
+    // pathIndex; nextTo's chain opens to take it. nullptr, and no ball taken, when nextTo is not in a
+    // chain of that path. Nothing in the game calls it.
+    WBall* InsertBallRandomly(WBallType ballType, int pathIndex, WBall& nextTo);
 
     // Draws the first numOfElForShuffle places uniformly (the whole list when it is longer).
     template <class T>
@@ -152,6 +156,16 @@ public:
     // ---- booster balls in the chains ----
     // A shot reached a booster ball: directHit when it touched it in flight, false when it landed next to it.
     void OnBoosterBallHit(WBallType boosterType, WBall& shooterBall, WBall& boosterBall, bool directHit);
+    // The same effects, each started directly. Nothing in the game calls them.
+    void OnBombBoosterHit(WBall& shooterBall, WBall& boosterBall, bool directHit) {
+        OnBoosterBallHit(WBallType::ball_bomb, shooterBall, boosterBall, directHit);
+    }
+    void OnColorMistHit(WBall& shooterBall, WBall& boosterBall, bool directHit) {
+        OnBoosterBallHit(WBallType::ball_color_mist, shooterBall, boosterBall, directHit);
+    }
+    void OnRainbowBombHit(WBall& shooterBall, WBall& boosterBall, bool directHit) {
+        OnBoosterBallHit(WBallType::ball_rainbow, shooterBall, boosterBall, directHit);
+    }
 
     // ---- in-level effects ----
     engine::Routine CreateSmasher();

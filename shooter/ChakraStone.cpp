@@ -225,6 +225,40 @@ engine::Routine ChakraStone::ChakraBallJump(engine::Ref<engine::GameObject> ball
     BlockShooter(false);
 }
 
+engine::Routine ChakraStone::LerpChakraIntoShooter() {
+    engine::Ref<ChakraBall> ball = chakraBombInstance;
+    if (!ball) co_return;
+    const engine::Vector3 from = ball->transform()->position();
+    constexpr float time = 0.45f;
+    float elapsed = 0;
+    BlockShooter(true);
+    while (elapsed < time) {
+        co_await engine::Wait::NextFrame();
+        if (!ball) {
+            BlockShooter(false);
+            co_return;
+        }
+        elapsed += engine::Time::deltaTime;
+        WShooter* shooter = Shooter();
+        WBall* current = shooter ? shooter->currentBallToShoot.Get() : nullptr;
+        const engine::Vector3 to = current ? current->Position() : from;
+        const float t = std::min(elapsed / time, 1.0f);
+        ball->transform()->SetPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, -8});
+    }
+    WShooter* shooter = Shooter();
+    if (WBall* current = shooter ? shooter->currentBallToShoot.Get() : nullptr) {
+        current->type = WBallType::chakra_ball;
+        current->SetBallTexture();
+        // The ball's own looks (its first two children) give way to the chakra ball's.
+        for (int i = 0; i < 2 && i < current->transform()->childCount(); ++i)
+            current->transform()->GetChild(i)->gameObject()->SetActive(false);
+        ball->transform()->SetParent(current->transform(), false);
+        ball->transform()->localPosition = {0, 0, -1};
+        ball->transform()->localScale = {1, 1, 1};
+    }
+    BlockShooter(false);
+}
+
 void ChakraStone::OnChakraExploded() {
     GameLogic::GameFlowManager::SetGameFlowByPowerUpActive();
     if (screenShadowAnimator) screenShadowAnimator->SetBool("Finished", true);

@@ -103,6 +103,9 @@ public:
     engine::Routine HandleChakraCooldown();
     void ScaleMask();
     void CreateChakraBall();
+    // Another way into the shooter: the chakra ball in play slides straight onto the shooter's ball in
+    // 0.45 s and takes it over. Nothing in the game starts it.
+    engine::Routine LerpChakraIntoShooter();
     void OnChakraExploded();
 
 private:

@@ -4,6 +4,7 @@
 #include "shooter/CandyWrap.h"
 #include "shooter/DetachableBall.h"
 #include "shooter/DetachableBallsManager.h"
+#include "shooter/RollableFlyingBall.h"
 #include "shooter/WBallLooks.h"
 #include "shooter/BombFragment.h"
 #include "shooter/WBallExplosionCommon.h"
@@ -79,6 +80,7 @@ void RegisterShooterComponents() {
     ComponentRegistry::Register<WSpecialPieces>("WSpecialPieces");
     ComponentRegistry::Register<WBallLooks>("WBallLooks");
     ComponentRegistry::Register<DetachableBallsManager>("DetachableBallsManager");
+    ComponentRegistry::Register<RollableFlyingBall>("RollableFlyingBall");
     ComponentRegistry::Register<HoneyBallAddon>("HoneyBallAddon");
     ComponentRegistry::Register<MilkyBallPrefab>("MilkyBallPrefab");
     ComponentRegistry::Register<WParticleMagnet>("WParticleMagnet");

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "tools/debug_menu/DebugController.h"
+#include "tools/debug_menu/FPSdata.h"
+#include "tools/debug_menu/SplitSprite.h"
 #include "tools/dev_scenes/navigation/AgentPathVisualiser.h"
 #include "tools/dev_scenes/navigation/ClickToMoveXYPlane.h"
 #include "tools/dev_scenes/navigation/CustomAgent.h"
@@ -37,6 +39,8 @@ void RegisterToolsComponents() {
     ComponentRegistry::Register<MyDataEditor>("MyDataEditor");
     // Debug overlay.
     ComponentRegistry::Register<Debugs::DebugController>("DebugController");
+    ComponentRegistry::Register<::FPSdata>("FPSdata");
+    ComponentRegistry::Register<SplitSprite>("SplitSprite");
     // Physics test scene.
     ComponentRegistry::Register<::PhysicsTestWorld>("PhysicsTestWorld");
     ComponentRegistry::Register<::PhysicsBody2D>("PhysicsBody2D");

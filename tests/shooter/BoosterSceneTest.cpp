@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "shooter/BoosterManager.h"
 #include "shooter/ChakraStone.h"
 #include "shooter/PowerUpSchedule.h"
+#include "shooter/RollableFlyingBall.h"
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
@@ -301,6 +303,143 @@ TEST_F(BoosterScene, ChakraStoneFillsLoadsItsBallAndEmptiesAfterTheShot) {
     EXPECT_LT(static_cast<int>(Balls().size()), before) << "the chakra ball blew up the balls where it landed";
     EXPECT_TRUE(stone->onCooldown);
     EXPECT_EQ(main->stats.destroyerBallType, WBallType::chakra_ball);
+}
+
+// ---- started directly (nothing in the game calls these yet) ----
+
+TEST_F(BoosterScene, TheDirectStartsRunEachBoosterBallsEffectOnce) {
+    Play(2);
+    struct Case {
+        const char* what;
+        WBallType kind;
+        void (*start)(BoosterManager&, WBall&, WBall&);
+    };
+    const Case cases[] = {
+        {"bomb", WBallType::ball_bomb, [](BoosterManager& m, WBall& s, WBall& b) { m.OnBombBoosterHit(s, b, true); }},
+        {"rainbow", WBallType::ball_rainbow, [](BoosterManager& m, WBall& s, WBall& b) { m.OnRainbowBombHit(s, b, true); }},
+        {"colour mist", WBallType::ball_color_mist,
+         [](BoosterManager& m, WBall& s, WBall& b) { m.OnColorMistHit(s, b, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StepUntil([&] { return shooter->CanShoot(); }));
+        WBall* ball = boosters->ConvertRandomBallToBooster(c.kind, false, nullptr);
+        ASSERT_NE(ball, nullptr);
+        WBall* shot = shooter->currentBallToShoot.Get();
+        shooter->currentBallToShoot.Reset();
+        c.start(*boosters, *shot, *ball);
+        EXPECT_TRUE(shot->InPool) << "a direct hit spends the shot";
+        // A second shot at a ball whose effect runs is spent without starting it again.
+        WBall* second = WBallPool::InstanceShooter().Remove();
+        second->type = WBallType::red;
+        c.start(*boosters, *second, *ball);
+        EXPECT_TRUE(second->InPool);
+        ASSERT_TRUE(StepUntil([&] { return CountOf(c.kind) == 0 && !shooter->boosterBlocking; }));
+        shooter->CreateBallForShooter();
+    }
+}
+
+TEST_F(BoosterScene, AnInsertedBallLeadsTheChainInFrontOfItsNeighbour) {
+    Play(2);
+    WLevelPath* path = WMain::LevelPaths().front();
+    auto balls = path->chainOfAllBalls->GetAllBalls();
+    ASSERT_GE(balls.size(), 6u);
+    WBall* nextTo = balls[balls.size() / 2];
+    WBall* ahead = balls[balls.size() / 2 + 1];
+    const int created = main->ballsCreated;
+
+    WBall* ball = boosters->InsertBallRandomly(WBallType::ball_color_mist, 0, *nextTo);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->type, WBallType::ball_color_mist);
+    EXPECT_TRUE(ball->colorMistSlot) << "it wears its booster look";
+    EXPECT_EQ(ball->ballState, WBall::BallState::INPATH);
+    EXPECT_EQ(ball->positionInPath, nextTo->positionInPath + 1);
+    EXPECT_EQ(ball->Position().z, -3);
+    EXPECT_EQ(main->ballsCreated, created + 1);
+    EXPECT_TRUE(nextTo->myChain->insertingRight);
+    EXPECT_EQ(ball->myChain.get(), ahead->myChain.get()) << "it leads the part in front of its neighbour";
+    EXPECT_NE(ball->myChain.get(), nextTo->myChain.get());
+    EXPECT_EQ(ball->myChain->FirstBall(), ball);
+    auto after = path->chainOfAllBalls->GetAllBalls();
+    ASSERT_EQ(after.size(), balls.size() + 1);
+    auto at = std::find(after.begin(), after.end(), nextTo);
+    ASSERT_NE(at + 1, after.end());
+    EXPECT_EQ(*(at + 1), ball);
+    EXPECT_EQ(*(at + 2), ahead);
+
+    // The chain makes room for it and closes over it again.
+    ASSERT_TRUE(StepUntil([&] { return !nextTo->myChain->insertingRight && nextTo->myChain == ball->myChain; }));
+    Step();
+    EXPECT_EQ(ball->positionInPath - nextTo->positionInPath, WMain::GetBallSizeInPath());
+    EXPECT_EQ(ahead->positionInPath - ball->positionInPath, WMain::GetBallSizeInPath());
+
+    // A neighbour that is not in that path's chains takes no ball from the pool.
+    WBall* loose = WBallPool::InstancePath().Remove();
+    WBallPool::InstancePath().Add(loose);
+    const int countBefore = path->chainOfAllBalls->CountOfBalls();
+    tansy::test::LogCapture log;
+    EXPECT_EQ(boosters->InsertBallRandomly(WBallType::ball_bomb, 0, *loose), nullptr);
+    EXPECT_EQ(boosters->InsertBallRandomly(WBallType::ball_bomb, 7, *nextTo), nullptr) << "no such path";
+    EXPECT_EQ(path->chainOfAllBalls->CountOfBalls(), countBefore);
+    EXPECT_TRUE(log.Contains("InsertBallRandomly"));
+}
+
+TEST_F(BoosterScene, TheChakraBallSlidesOntoTheShootersBall) {
+    Play(10);
+    auto* stone = engine::FindObjectOfType<Tansy::ChakraStone>();
+    ASSERT_NE(stone, nullptr);
+    auto* go = engine::GameObject::Create("ChakraBall");
+    go->AddComponent<Tansy::ChakraBall>();
+    go->transform()->SetPosition({-3, 2, 0});
+    stone->chakraBombInstance = go->GetComponent<Tansy::ChakraBall>();
+    WBall* current = shooter->currentBallToShoot.Get();
+    std::vector<engine::GameObject*> looks;
+    for (int i = 0; i < std::min(2, current->transform()->childCount()); ++i)
+        looks.push_back(current->transform()->GetChild(i)->gameObject());
+
+    stone->StartRoutine(stone->LerpChakraIntoShooter());
+    Step();
+    EXPECT_TRUE(shooter->boosterBlocking) << "the shooter waits while the ball slides in";
+    EXPECT_EQ(go->transform()->position().z, -8);
+    ASSERT_TRUE(StepUntil([&] { return !shooter->boosterBlocking; }, 60));
+    EXPECT_EQ(current->type, WBallType::chakra_ball);
+    EXPECT_EQ(go->transform()->parent(), current->transform());
+    EXPECT_EQ(go->transform()->localPosition, (engine::Vector3{0, 0, -1}));
+    for (engine::GameObject* look : looks) EXPECT_FALSE(look->activeSelf()) << look->name;
+    EXPECT_TRUE(go->activeSelf());
+}
+
+TEST_F(BoosterScene, AFlyingGemHeadsForItsBallAndGoesWithIt) {
+    Play(2);
+    WBall* target = WBallPool::InstancePath().Remove();
+    target->transform()->SetPosition({4, 3, 0});
+    auto* go = engine::GameObject::Create("Gem");
+    go->transform()->SetPosition({-4, -3, 0});
+    auto* gem = go->AddComponent<RollableFlyingBall>();
+    gem->speedrange = {1.5f, 2.5f};
+    gem->FlyToBall = target;
+    engine::Ref<engine::GameObject> gemObject(go);
+    Step();
+    EXPECT_GE(gem->speedMulitpiler, 1.5f);
+    EXPECT_LE(gem->speedMulitpiler, 2.5f);
+    const float stride = gem->speedMulitpiler * RollableFlyingBall::stepPerTick;
+    auto distance = [&] {
+        const engine::Vector3 a = go->transform()->position(), b = target->Position();
+        return std::hypot(b.x - a.x, b.y - a.y);
+    };
+    float last = distance();
+    for (int i = 0; i < 60 && distance() > 0; ++i) {
+        Step();
+        EXPECT_LE(last - distance(), 2 * stride + 1e-4f) << "one stride a fixed tick";
+        last = distance();
+    }
+    EXPECT_NEAR(distance(), 0, 1e-4f) << "it lands on its ball, never past it";
+    EXPECT_NEAR(go->transform()->rotation(), std::atan2(6.f, 8.f) * 180 / 3.14159265f, 0.01f) << "it faces its ball";
+    StepFrames(5);
+    EXPECT_NEAR(distance(), 0, 1e-4f) << "and stays on it";
+    WBallPool::InstancePath().Add(target);
+    StepFrames(3);
+    EXPECT_FALSE(gemObject) << "its ball went back to the pool, so the gem is gone";
 }
 
 // ---- power-ups ----

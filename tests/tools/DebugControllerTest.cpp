@@ -11,6 +11,8 @@
 #include "foundation/player/PlayerStatsData.h"
 #include "tests/level_flow/LevelFlowFixture.h"
 #include "tools/debug_menu/DebugController.h"
+#include "tools/debug_menu/FPSdata.h"
+#include "foundation/scenes/WSceneLoading.h"
 
 using Tansy::Debugs::DebugController;
 
@@ -165,6 +167,42 @@ TEST_F(DebugControllerTest, TheFrameRateIsMeasuredInRealTimeWindows) {
     EXPECT_GT(debug->dt, 0.25f);
     Step();
     EXPECT_LT(debug->dt, 0.25f);
+}
+
+TEST_F(DebugControllerTest, TheSecondFrameRateSamplerIsSingleAndStaysHeldOff) {
+    ASSERT_FALSE(FPSdata::FPS_on);
+    auto make = [] {
+        auto* go = engine::GameObject::Create("FPSdata");
+        auto* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(go->transform(), false);
+        auto* sampler = go->AddComponent<FPSdata>();
+        sampler->fpsText = label->AddComponent<engine::Text>();
+        return sampler;
+    };
+    FPSdata* first = make();
+    make();
+    Step();
+    EXPECT_EQ(engine::FindObjectsOfType<FPSdata>().size(), 1u) << "a second sampler removes itself";
+    EXPECT_EQ(FPSdata::instance.Get(), first);
+    EXPECT_FALSE(first->debug);
+    EXPECT_FALSE(first->fpsText->gameObject()->activeSelf()) << "its label stays hidden";
+    EXPECT_EQ(first->platform, "Android");
+    EXPECT_EQ(first->activeScene, engine::SceneManager::GetActiveScene().name);
+
+    // It outlives a scene change, and the new scene restarts its count of sent events.
+    first->sendEvents = 4;
+    engine::SceneManager::RegisterBuilder("FpsSamplerScene", [](engine::Scene&) {});
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("FpsSamplerScene"));
+    Step();
+    ASSERT_EQ(FPSdata::instance.Get(), first);
+    EXPECT_EQ(first->activeScene, "FpsSamplerScene");
+    EXPECT_EQ(first->sendEvents, 0);
+    EXPECT_TRUE(engine::Routines::IsRunning(first->fpsCoroutine));
+    StepFrames(150);
+    EXPECT_EQ(first->fps, 0) << "held off, it samples nothing";
+    // The older loader's begin-load stops the sampling until the next scene is in.
+    WSceneLoading::Instance()->SceneBeginLoad.Invoke();
+    EXPECT_FALSE(engine::Routines::IsRunning(first->fpsCoroutine));
 }
 
 TEST_F(DebugControllerTest, WithoutTheSwitchOrInTheEditorThereIsNoOverlay) {
