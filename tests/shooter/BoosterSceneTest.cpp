@@ -21,8 +21,11 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "chain/WRechainer.h"
+#include "chain/WTextureResources.h"
 #include "engine/Engine.h"
 #include "engine/core/Settings.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/WLevelTimer.h"
@@ -30,6 +33,11 @@
 #include "shooter/ChakraStone.h"
 #include "shooter/PowerUpSchedule.h"
 #include "shooter/RollableFlyingBall.h"
+#include "shooter/WBallExplosionCommon.h"
+#include "shooter/WBooster1Ball.h"
+#include "shooter/WBooster3BallExplosion.h"
+#include "shooter/WBooster3Bomb.h"
+#include "shooter/WThunderBallBooster.h"
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
@@ -105,6 +113,11 @@ protected:
     static int CountOf(WBallType kind) {
         auto balls = Balls();
         return static_cast<int>(std::count_if(balls.begin(), balls.end(), [&](WBall* b) { return b->type == kind; }));
+    }
+    // Balls of a kind in the level's record of destroyed balls.
+    int Counted(WBallType kind) const {
+        const auto& all = main->stats.allDestroyedBalls;
+        return static_cast<int>(std::count(all.begin(), all.end(), kind));
     }
     static int Stock(Booster b) { return Tansy::PlayerStatsData::Instance().GetBoosterAmount(b); }
     static void SetStock(Booster b, int n) { BoosterManager::UpdateBoosterAmount(b, n - Stock(b)); }
@@ -440,6 +453,153 @@ TEST_F(BoosterScene, AFlyingGemHeadsForItsBallAndGoesWithIt) {
     WBallPool::InstancePath().Add(target);
     StepFrames(3);
     EXPECT_FALSE(gemObject) << "its ball went back to the pool, so the gem is gone";
+}
+
+// ---- the older HUD's booster balls (only scene data attaches them) ----
+
+TEST_F(BoosterScene, TheLightningBallZapsEverySecondBallAndGivesTheFlowBack) {
+    Play(2);
+    const auto before = Balls();
+    auto* go = engine::GameObject::Create("LightningBall");
+    auto* lightning = go->AddComponent<WBooster1Ball>();
+    engine::Ref<engine::GameObject> ref(go);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::STANDING) << "the chains wait for the zap";
+    lightning->ZapBalls();
+    EXPECT_TRUE(WBallExplosionCommon::SpecialOn);
+    EXPECT_EQ(Counted(WBallType::light_ball), 1);
+    for (size_t i = 0; i + 1 < before.size(); ++i)
+        EXPECT_NE(before[i]->IsForDestroying, before[i + 1]->IsForDestroying) << "every second ball is zapped, place " << i;
+    ASSERT_TRUE(StepUntil([&] { return !ref; }, 60 * 2));
+    for (WBall* b : before) {
+        if (b->IsForDestroying) {
+            EXPECT_TRUE(b->InPool) << "a zapped ball left its chain";
+        }
+    }
+    EXPECT_FALSE(WBallExplosionCommon::SpecialOn);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+}
+
+TEST_F(BoosterScene, TheThunderBallBurnsItsConeAndPutsEverythingBack) {
+    Play(2);
+    auto* registry = WTextureResources::Instance();
+    ASSERT_NE(registry, nullptr);
+    auto* special = engine::GameObject::Create("Booster2Pops")->AddComponent<engine::ParticleSystem>();
+    registry->booster2EmitterSystem = special;
+    engine::ParticleSystem* normal = registry->mainBallBlowEmitterSystem.Get();
+
+    auto* root = engine::GameObject::Create("ThunderBallRoot(Clone)");
+    root->SetActive(false);
+    auto* beam1 = engine::GameObject::Create("Beam1", root->transform());
+    auto* beam2 = engine::GameObject::Create("Beam2", root->transform());
+    auto* thunder = root->AddComponent<WThunderBallBooster>();
+    thunder->sprite1 = beam1->transform();
+    thunder->sprite2 = beam2->transform();
+    root->SetActive(true);
+    engine::Ref<engine::GameObject> ref(root);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::STANDING);
+    EXPECT_EQ(beam1->transform()->localRotation, -112.5f);
+    EXPECT_EQ(beam2->transform()->localRotation, -67.5f);
+    EXPECT_EQ(registry->mainBallBlowEmitterSystem.Get(), special) << "its balls pop with its own particles";
+
+    // Aimed at one ball, the cone takes it and leaves a ball well off the aim.
+    auto balls = Balls();
+    WBall* aimed = balls[balls.size() / 2];
+    shooter->SetRotationTowardsWorld(engine::Vector2(aimed->Position()));
+    thunder->DestroyAngle();
+    EXPECT_TRUE(aimed->IsForDestroying);
+    EXPECT_EQ(Counted(WBallType::thunder_ball), 1);
+    // The cone opens about the line from the shooter through its loaded ball; the turn of its sides is
+    // taken in radians, as the chain engine's sweeps take every angle, so its 10 opens it about 33 degrees.
+    const engine::Vector3 from = WLevelServices::Shooter()->Position(), through = shooter->currentBallToShoot->Position();
+    const float aim = std::atan2(through.y - from.y, through.x - from.x);
+    int inside = 0, outside = 0;
+    for (WBall* b : balls) {
+        float off = std::atan2(b->Position().y - from.y, b->Position().x - from.x) - aim;
+        off = std::abs(std::remainder(off, 2 * 3.14159265f)) * 180 / 3.14159265f;
+        if (off < 30) {
+            ++inside;
+            EXPECT_TRUE(b->IsForDestroying) << off << " degrees off the aim";
+        } else if (off > 36) {
+            ++outside;
+            EXPECT_FALSE(b->IsForDestroying) << off << " degrees off the aim";
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(outside, 0);
+
+    shooter->boosterBlocking = true;
+    thunder->DestroyME();
+    EXPECT_EQ(registry->mainBallBlowEmitterSystem.Get(), normal);
+    EXPECT_FALSE(shooter->boosterBlocking);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+    Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(BoosterScene, TheBombBallBlowsUpAtTheShotOrEndsWhenItLeavesTheScreen) {
+    Play(2);
+    // Blown up by its animation where the shot is.
+    auto balls = Balls();
+    WBall* at = balls[balls.size() / 2];
+    WBall* shot = shooter->currentBallToShoot.Get();
+    shooter->currentBallToShoot.Reset();
+    shot->transform()->SetPosition(at->Position());
+    shot->ballState = WBall::BallState::FLYING;
+    main->shooterFlyingBall = shot;
+    auto* bombObject = engine::GameObject::Create("MegaZibbaBombBall", shot->transform());
+    auto* bomb = bombObject->AddComponent<WBooster3Bomb>();
+    engine::Ref<engine::GameObject> bombRef(bombObject);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::STANDING);
+    WMain::isGamePaused = true;  // the collision pauses the level for the blast
+    std::vector<WBall*> inBlast;
+    for (WBall* b : balls)
+        if (std::hypot(b->Position().x - at->Position().x, b->Position().y - at->Position().y) < 2.5f) inBlast.push_back(b);
+    bomb->DestroyBalls();
+    EXPECT_TRUE(shot->InPool) << "the shot is spent";
+    EXPECT_FALSE(main->shooterFlyingBall);
+    EXPECT_FALSE(WMain::isGamePaused);
+    EXPECT_EQ(bombObject->transform()->parent(), nullptr) << "it stays where it blew up";
+    EXPECT_EQ(Counted(WBallType::fire_ball), 1);
+    ASSERT_FALSE(inBlast.empty());
+    for (WBall* b : balls) EXPECT_EQ(b->IsForDestroying, std::find(inBlast.begin(), inBlast.end(), b) != inBlast.end());
+    bomb->DestroyMe();
+    EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+    Step();
+    EXPECT_FALSE(bombRef);
+
+    // A bomb ball that leaves the screen without touching a chain counts one and ends.
+    auto* lost = engine::GameObject::Create("MegaZibbaBombBall");
+    lost->AddComponent<WBooster3Bomb>();
+    lost->transform()->SetPosition({0, 50, 0});
+    engine::Ref<engine::GameObject> lostRef(lost);
+    Step();
+    Step();
+    EXPECT_FALSE(lostRef);
+    EXPECT_EQ(Counted(WBallType::fire_ball), 2);
+    EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+}
+
+TEST_F(BoosterScene, TheBombsPopShowsTheMarbleOfItsColour) {
+    auto* go = engine::GameObject::Create("Pop");
+    auto* pop = go->AddComponent<WBooster3BallExplosion>();
+    pop->fakeBall = go->AddComponent<engine::SpriteRenderer>();
+    const char* names[] = {"red", "blue", "green", "yellow", "purple", "orange"};
+    const char* files[] = {"ball_4_red", "ball_2_blue", "ball_3_green", "ball_1_yellow", "ball_5_purple", "ball_0_orange"};
+    engine::Sprite* sprites[] = {&pop->ballRed, &pop->ballBlue, &pop->ballGreen, &pop->ballYellow, &pop->ballPurple, &pop->ballOrange};
+    std::map<std::string, engine::Sprite> byName;
+    for (int i = 0; i < 6; ++i) byName[names[i]] = *sprites[i] = engine::Sprite::Load(std::string("Sprites/Balls/") + files[i]);
+    const engine::Sprite kept = byName["kept"] = engine::Sprite::Load("Sprites/Balls/ball_6_pearl");
+    for (auto& [name, sprite] : byName) ASSERT_TRUE(sprite.valid()) << name;
+    struct Case {
+        int kind;
+        const char* sprite;  // "" cleared
+    };
+    for (const Case& c : {Case{142, "blue"}, Case{1, "red"}, Case{186, "orange"}, Case{125, "purple"}, Case{103, "green"},
+                          Case{4, "yellow"}, Case{11, ""}, Case{603, ""}, Case{601, "kept"}, Case{0, "kept"}, Case{201, "kept"}}) {
+        pop->fakeBall->sprite = kept;
+        pop->SetFakeBallSprite(ToBallType(c.kind));
+        EXPECT_TRUE(pop->fakeBall->sprite == byName[c.sprite]) << "kind " << c.kind << " shows " << c.sprite;
+    }
 }
 
 // ---- power-ups ----
