@@ -6,6 +6,8 @@
 #include "chain/WLevel.h"
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "shooter/PieceArt.h"
 
 using namespace SpecialPieceRules;
@@ -137,4 +139,5 @@ void WFireworkBall::FixedUpdate() {
     WBall* ball = parentBall.Get();
     if (WMain::isGamePaused || !ball) return;
     ball->textureOffsetX -= rollingSpeed * static_cast<float>(ball->GetBallSpeed()) / 20.0f;
+    if (engine::Renderer* back = ballBack.Get()) back->material().SetMainTextureOffset({ball->textureOffsetX * 4, 0});
 }

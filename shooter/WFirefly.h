@@ -10,6 +10,9 @@
 #include "shooter/WPathHole.h"
 
 class WBall;
+namespace engine {
+class Renderer;
+}  // namespace engine
 
 // The firefly's hovering graphic on its ball.
 class WFirefly : public engine::Component {
@@ -45,6 +48,8 @@ class WFireworkBall : public engine::Component {
 public:
     engine::Ref<engine::GameObject> parent;
     engine::Ref<WBall> parentBall;
+    // The visual's rolling back, whose picture turns with the ball's look (scene data).
+    engine::Ref<engine::Renderer> ballBack;
     float rollingSpeed = 0.005f;
     static inline SpecialPieceRules::Generator randomGenerator;
 

@@ -5,6 +5,7 @@
 
 #include "chain/WMain.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -355,6 +356,44 @@ TEST_F(SettingsPopupFormsTest, NotificationCommunityAndMoreGamesControlsReachThe
         EXPECT_EQ(capture.Count(c.logged), 1u);
         EXPECT_TRUE(ref);
     }
+}
+
+TEST_F(SettingsPopupFormsTest, InformationShowsTheVersionAndItsPagesOpenInTheBrowser) {
+    auto* popup = Open<Tansy::Popups::PopupInformation>(PopupType::PopupInformation);
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<Popup> ref(popup);
+    const std::string text = popup->descriptionText->text;
+    EXPECT_NE(text.find("version " + engine::Application::version()), std::string::npos) << text;
+    EXPECT_EQ(text.find("{0}"), std::string::npos);
+    engine::Settings::Set("links.privacyPolicy", "https://tansy.example/privacy");
+    engine::Settings::Set("links.termsOfService", "https://tansy.example/terms");
+    for (auto [button, page] : {std::pair{"Root/PrivacyButton", "privacy"}, std::pair{"Root/TermsButton", "terms"}}) {
+        SCOPED_TRACE(button);
+        tansy::test::LogCapture capture;
+        Tap(popup->transform()->Find(button));
+        EXPECT_EQ(capture.Count(std::string("Application: open \"https://tansy.example/") + page + "\""), 1u);
+        EXPECT_TRUE(ref) << "the popup stays";
+    }
+    // A page without an address says so and opens nothing.
+    engine::Settings::Set("links.termsOfService", "");
+    tansy::test::LogCapture capture;
+    Tap(popup->transform()->Find("Root/TermsButton"));
+    EXPECT_TRUE(capture.Contains("no address under \"links.termsOfService\""));
+    EXPECT_EQ(capture.Count("Application: open"), 0u);
+}
+
+TEST_F(SettingsPopupFormsTest, RatingIsRememberedOpensTheStoreAndCloses) {
+    ASSERT_FALSE(::PlayerData::Instance().Rated());
+    engine::Settings::Set("links.storePage", "https://tansy.example/store/tansy");
+    auto* popup = Open<Tansy::Popups::PopupRateUs>(PopupType::PopupRateUs);
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<Popup> ref(popup);
+    tansy::test::LogCapture capture;
+    Tap(popup->transform()->Find("Root/RateButton"));
+    EXPECT_EQ(capture.Count("Application: open \"https://tansy.example/store/tansy\""), 1u);
+    EXPECT_TRUE(ClosesWithin(ref));
+    Pellwick::Save::SaveSystem::Reset();  // read back from the store
+    EXPECT_TRUE(::PlayerData::Instance().Rated());
 }
 
 }  // namespace
