@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/debug/CustomDebug.h"
 #include "foundation/networking/WebService.h"
@@ -396,6 +397,32 @@ bool SaveSystem::ExtractAndSave(const std::vector<std::pair<std::string, std::st
     }
     SaveAll(false);
     return true;
+}
+
+SaveSystem::PresetResult SaveSystem::MergePreset(const std::string& resourcePath) {
+    auto json = engine::Resources::LoadJson(resourcePath);
+    if (!json || !json->is_array()) {
+        engine::Log::Error("Save preset {} is missing or is not a list of save records", resourcePath);
+        return PresetResult::Missing;
+    }
+    std::vector<std::pair<std::string, std::string>> saves;
+    for (const auto& record : *json) {
+        auto type = record.is_object() ? record.find("$type") : record.end();
+        if (type == record.end() || !type->is_string()) {
+            engine::Log::Error("Save preset {}: a record without \"$type\"", resourcePath);
+            return PresetResult::Refused;
+        }
+        // "Namespace.PlayerStatsData, Module" -> "PlayerStatsData"
+        std::string name = type->get<std::string>();
+        name = name.substr(0, name.find(','));
+        if (auto dot = name.rfind('.'); dot != std::string::npos) name = name.substr(dot + 1);
+        saves.emplace_back(std::move(name), record.dump());
+    }
+    if (!ExtractAndSave(saves)) {
+        engine::Log::Error("Save preset {} was not merged", resourcePath);
+        return PresetResult::Refused;
+    }
+    return PresetResult::Merged;
 }
 
 void SaveSystem::Reset() {

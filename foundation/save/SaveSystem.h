@@ -56,6 +56,12 @@ public:
     // not read, nothing changes and false is returned.
     static bool ExtractAndSave(const std::vector<std::pair<std::string, std::string>>& savesByName);
 
+    enum class PresetResult { Merged, Missing, Refused };
+    // Merges a preset of records (a resource holding a JSON list of whole record texts, each with its
+    // "$type", as the debug menu's day-end saves) through ExtractAndSave. A missing preset, one that is
+    // not such a list, or one ExtractAndSave refuses is logged with its path and changes nothing.
+    static PresetResult MergePreset(const std::string& resourcePath);
+
     // The "/player/Save" body for these records, or empty when there is no player id to send it for.
     static std::string GetSaveRequestJSON(const std::vector<SaveDataBase*>& data);
     static std::string GetLoadRequestJSON(const std::string& UUID);

@@ -367,5 +367,48 @@ TEST_F(SaveStoreTest, AllThirteenRecordsRoundTrip) {
               static_cast<int>(engine::EnumEntries<FurnitureType>().size()));
 }
 
+// A preset of whole record texts merges as one: any fault in it is logged with its path and leaves every
+// live and stored record as it was.
+TEST_F(SaveStoreTest, APresetMergesWholeOrNotAtAll) {
+    UseTempResources();
+    auto& stats = PlayerStatsData::Instance();
+    stats.gold = 5;
+    PlayerStatsData rich;
+    rich.gold = 900;
+    const std::string good = rich.ToLocalJson().dump();
+    auto badField = rich.ToLocalJson();
+    badField["stars"] = "lots";
+    using Result = SaveSystem::PresetResult;
+    struct Case {
+        const char* name;
+        const char* text;  // nullptr: no such file
+        std::string records;
+        Result result;
+    } cases[] = {
+        {"none", nullptr, "", Result::Missing},
+        {"garbled", "[{\"$type\":", "", Result::Missing},
+        {"object", "{}", "", Result::Missing},
+        {"untyped", nullptr, good + ",{\"gold\":1}", Result::Refused},
+        {"unknown", nullptr, good + ",{\"$type\":\"Tansy.Evil, TansyGame\"}", Result::Refused},
+        {"bad_field", nullptr, NightText() + "," + badField.dump(), Result::Refused},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("Saves/") + c.name;
+        if (c.text) WriteResource(path + ".json", c.text);
+        else if (!c.records.empty()) WriteResource(path + ".json", "[" + c.records + "]");
+        LogCapture log;
+        EXPECT_EQ(SaveSystem::MergePreset(path), c.result);
+        EXPECT_TRUE(log.Contains(path));
+        EXPECT_EQ(stats.GetGoldAmount(), 5);
+        EXPECT_EQ(TimeOfDaySave::Instance().savedTimeOfDay, TimeOfDaySave{}.savedTimeOfDay);
+        EXPECT_FALSE(PlayerPrefs::HasKey("Tansy.PlayerStatsData"));
+    }
+    WriteResource("Saves/fine.json", "[" + good + "]");
+    EXPECT_EQ(SaveSystem::MergePreset("Saves/fine"), Result::Merged);
+    EXPECT_EQ(stats.GetGoldAmount(), 900);
+    EXPECT_TRUE(PlayerPrefs::HasKey("Tansy.PlayerStatsData"));
+}
+
 }  // namespace
 }  // namespace tansy::test

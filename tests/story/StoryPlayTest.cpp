@@ -179,18 +179,9 @@ TEST_F(StoryPlayTest, TheFirstThreeDaysPlayEndToEnd) {
 TEST_F(StoryPlayTest, TheDayEndPresetsBringTheStoryToTheNextDay) {
     for (int day : {1, 2}) {
         const std::string name = "save_day" + std::to_string(day) + "_end";
-        auto text = engine::Resources::LoadText("Saves/" + name);
-        ASSERT_TRUE(text) << name;
-        auto json = engine::ParseJson(*text);
-        ASSERT_TRUE(json && json->is_array()) << name;
-        std::vector<std::pair<std::string, std::string>> saves;
-        for (auto& record : *json) {
-            std::string type = record.value("$type", "");
-            type = type.substr(0, type.find(','));
-            saves.emplace_back(type.substr(type.rfind('.') + 1), record.dump());
-        }
         Reopen();
-        ASSERT_TRUE(Pellwick::Save::SaveSystem::ExtractAndSave(saves)) << name;
+        ASSERT_EQ(Pellwick::Save::SaveSystem::MergePreset("Saves/" + name), Pellwick::Save::SaveSystem::PresetResult::Merged)
+            << name;
         Reopen();
         EXPECT_EQ(TaskProgressSave::Instance().currentDay, day) << name;
         tasks->Begin();

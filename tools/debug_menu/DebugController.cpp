@@ -255,32 +255,12 @@ void DebugController::ResetTimeScale() {
 }
 
 void DebugController::LoadSaveFromPreset(const std::string& fileName) {
-    const std::string path = std::string(presetPath) + fileName;
-    auto json = engine::Resources::LoadJson(path);
-    if (!json || !json->is_array()) {
-        engine::Log::Error("debug preset {} is missing or is not a list of save records", path);
-        ShowMessage("Couldn't find preset " + fileName + " :(");
-        return;
+    using Pellwick::Save::SaveSystem;
+    switch (SaveSystem::MergePreset(std::string(presetPath) + fileName)) {
+    case SaveSystem::PresetResult::Merged: ShowMessage("Success! Data loaded."); break;
+    case SaveSystem::PresetResult::Missing: ShowMessage("Couldn't find preset " + fileName + " :("); break;
+    case SaveSystem::PresetResult::Refused: ShowMessage("Couldn't load preset " + fileName + " :("); break;
     }
-    std::vector<std::pair<std::string, std::string>> saves;
-    for (const auto& record : *json) {
-        auto type = record.is_object() ? record.find("$type") : record.end();
-        if (type == record.end() || !type->is_string()) {
-            engine::Log::Error("debug preset {}: a record without \"$type\"", path);
-            ShowMessage("Couldn't load preset " + fileName + " :(");
-            return;
-        }
-        // "Namespace.PlayerStatsData, Module" -> "PlayerStatsData"
-        std::string name = type->get<std::string>();
-        name = name.substr(0, name.find(','));
-        if (auto dot = name.rfind('.'); dot != std::string::npos) name = name.substr(dot + 1);
-        saves.emplace_back(name, record.dump());
-    }
-    if (!Pellwick::Save::SaveSystem::ExtractAndSave(saves)) {
-        ShowMessage("Couldn't load preset " + fileName + " :(");
-        return;
-    }
-    ShowMessage("Success! Data loaded.");
 }
 
 void DebugController::CollectAllBalls() {
