@@ -35,8 +35,10 @@
 #include "shooter/RollableFlyingBall.h"
 #include "shooter/WBallExplosionCommon.h"
 #include "shooter/WBooster1Ball.h"
+#include "shooter/WBooster2BallExplosion.h"
 #include "shooter/WBooster3BallExplosion.h"
 #include "shooter/WBooster3Bomb.h"
+#include "shooter/WBoosterLightningFlash.h"
 #include "shooter/WThunderBallBooster.h"
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
@@ -577,6 +579,43 @@ TEST_F(BoosterScene, TheBombBallBlowsUpAtTheShotOrEndsWhenItLeavesTheScreen) {
     EXPECT_FALSE(lostRef);
     EXPECT_EQ(Counted(WBallType::fire_ball), 2);
     EXPECT_EQ(GameFlowManager::GF(), Flow::FORWARD);
+}
+
+TEST_F(BoosterScene, TheLightningFlashStandsAtTheBoltTargetAndTheThunderPopsFaceTheirRoot) {
+    Play(2);
+    engine::GameObject::Create("LightningBoltTarget")->transform()->SetPosition({2, 3, 0});
+    auto* flashObject = engine::GameObject::Create("Flash");
+    flashObject->SetActive(false);
+    auto* sparks = engine::GameObject::Create("Sparks", flashObject->transform());
+    auto* picture = engine::GameObject::Create("FlashPicture", flashObject->transform());
+    auto* flash = flashObject->AddComponent<WBoosterLightningFlash>();
+    flash->sparks = sparks->transform();
+    flash->flash = picture->transform();
+    flash->svici = "Prefabs/Boosters/RainbowBurst";
+    flashObject->SetActive(true);
+    engine::Ref<engine::GameObject> flashRef(flashObject);
+    for (auto* part : {sparks, picture}) {
+        EXPECT_EQ(part->transform()->position().x, 2) << part->name;
+        EXPECT_EQ(part->transform()->position().y, 3) << part->name;
+    }
+    ASSERT_EQ(engine::GameObject::Find("RainbowBurst(Clone)"), nullptr);
+    flash->DestroyFlash();
+    Step();
+    EXPECT_FALSE(flashRef);
+    auto* lights = engine::GameObject::Find("RainbowBurst(Clone)");
+    ASSERT_NE(lights, nullptr) << "the closing lights";
+    const engine::Vector3 ball = shooter->currentBallToShoot->Position();
+    EXPECT_EQ(lights->transform()->position(), (engine::Vector3{ball.x, ball.y, -5.5f})) << "over the shooter's ball";
+
+    // A ball the thunder ball pops takes its root's depth and turns its right side to it.
+    engine::GameObject::Create("ThunderBallRoot(Clone)")->transform()->SetPosition({0, -2, -4});
+    auto* popObject = engine::GameObject::Create("ThunderPop");
+    popObject->transform()->SetPosition({3, 2, 0});
+    auto* pop = popObject->AddComponent<WBooster2BallExplosion>();
+    pop->OnEnabled2();
+    EXPECT_EQ(popObject->transform()->localPosition.z, -4);
+    Step();
+    EXPECT_NEAR(popObject->transform()->rotation(), std::atan2(-4.f, -3.f) * 180 / 3.14159265f, 0.01f);
 }
 
 TEST_F(BoosterScene, TheBombsPopShowsTheMarbleOfItsColour) {
