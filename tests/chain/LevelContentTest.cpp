@@ -1,7 +1,8 @@
 // Every level and path file that ships loads, its paths sample, and it keeps the rules the chain engine
 // and the path drawing rely on and the layout rules (shooter spots clear of paths, holes and the frame's
 // edges); the levels' kinds, ingredients, tutorial balls and boss stands agree with each other, no two
-// levels share a path, and together the levels show every level type and special-piece family.
+// levels share a path, no level shows the background of the level before it, and together the levels
+// show every level type and special-piece family.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "chain/CookbookLevelService.h"
+#include "chain/LevelBackground.h"
 #include "chain/LevelElements.h"
 #include "chain/WGameSettings.h"
 #include "chain/WLevel.h"
@@ -65,7 +67,7 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
     std::set<std::string> families;
     std::set<size_t> pathCounts;
     bool crossingLevel = false, severalSpots = false;
-    int levels = 0;
+    int levels = 0, lastBackground = -1;
     for (int n = 1; engine::Resources::Exists(WLevel::ResourcePath(n)); ++n, ++levels) {
         SCOPED_TRACE("level " + std::to_string(n));
         auto level = WLevel::LoadLevel(n);
@@ -162,6 +164,12 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
         if (level->gemCount > 0) families.insert("gems");
         if (level->stoneCount > 0) families.insert("stones");
         if (level->lavaCount > 0) families.insert("lava");
+
+        // A background the scenery has, and not the one the level before showed.
+        EXPECT_FALSE(LevelBackground::SpriteFor("Sprites/Scenery/Scenery", level->backgroundIndex).empty())
+            << "no background " << level->backgroundIndex;
+        EXPECT_NE(level->backgroundIndex, lastBackground) << "the same background as the level before";
+        lastBackground = level->backgroundIndex;
 
         auto paths = LoadPathFile(level->pathIndex);
         ASSERT_TRUE(paths) << "path file " << level->pathIndex;

@@ -23,6 +23,9 @@ const Theme kThemes[] = {
     {"lavender", 0xE5DAFF, 0xFFEEF4, 0xFFF2FF, 0xB79CF2, 0xFFFFFF, 0xFFD1E6},
     {"candy", 0xFFD9E8, 0xFFF3E0, 0xFFFFFF, 0xFFB3CF, 0xFFFFFF, 0xA8E6FF},
     {"autumn", 0xFFE0B8, 0xFFF5E4, 0xFFF0C0, 0xF7A54A, 0xFFFFFF, 0xE86B4A},
+    {"pond", 0xCDEFF4, 0xE6F6E2, 0xFFFBE0, 0x7CC98A, 0xFFFFFF, 0xFFC2D8},
+    {"snow", 0xD9E8FF, 0xF6FAFF, 0xFFF4E6, 0xBFD6F2, 0xFFFFFF, 0x9FC3EA},
+    {"orchard", 0xFFD2C4, 0xFFF2DC, 0xFFE2A2, 0xF4A99A, 0xFFFFFF, 0x9CCB7A},
 };
 
 void Blob(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
@@ -196,6 +199,98 @@ void Background(Image& img, const Theme& t, int index) {
             cairo_fill(cr);
             cairo_restore(cr);
         }
+        break;
+    }
+    case 5:  // pond: a band of water with lily pads, ripples and reeds along the bank
+    {
+        Hills(cr, 430, 16, 0.6, Hex(0xBFE7B0), 0.9);
+        Hills(cr, 475, 6, 1.7, Hex(0x9ADBE6), 0.9);
+        cairo_set_line_width(cr, 2.5);
+        for (int i = 0; i < 22; ++i) {
+            double x = rng.Uniform(0, kW), y = rng.Uniform(480, kH), rx = rng.Uniform(30, 70);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1.0, 0.3);
+            cairo_arc(cr, 0, 0, rx, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < 14; ++i) {
+            double x = rng.Uniform(0, kW), y = rng.Uniform(500, kH - 10), r = rng.Uniform(16, 28);
+            double notch = rng.Uniform(0, 2 * kPi);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, 1.0, 0.55);
+            cairo_move_to(cr, 0, 0);
+            cairo_arc(cr, 0, 0, r, notch + 0.45, notch + 2 * kPi - 0.45);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            SetColour(cr, Hex(i % 2 ? 0x7CC98A : 0x6AB97A), 0.8);
+            cairo_fill(cr);
+            if (i % 4 == 0) SmallFlower(cr, x + r * 0.2, y - 4, 6, Hex(t.accentC), Hex(0xFFE07A), 0.9);
+        }
+        for (int i = 0; i < 34; ++i) {
+            double x = rng.Uniform(0, kW), y = rng.Uniform(kH - 40, kH + 10), h = rng.Uniform(50, 100);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + 3, y - h * 0.5, x - 3, y - h * 0.8, x + rng.Uniform(-8, 8), y - h);
+            SetColour(cr, Hex(0x6FAF6A), 0.6);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < 3; ++i) Cloud(cr, rng.Uniform(0, kW - 150), rng.Uniform(40, 180), rng.Uniform(0.8, 1.2), 0.5);
+        break;
+    }
+    case 6:  // snow: white hills under a pale sky and falling flakes
+    {
+        for (int i = 0; i < 4; ++i) Cloud(cr, rng.Uniform(0, kW - 150), rng.Uniform(40, 200), rng.Uniform(0.7, 1.3), 0.6);
+        Hills(cr, 580, 44, 1.1, Hex(0xE4EEFA), 0.9);
+        Hills(cr, 660, 32, 3.0, Hex(0xF2F7FF), 0.95);
+        Hills(cr, 730, 20, 5.2, Hex(0xFFFFFF), 1.0);
+        cairo_set_line_width(cr, 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int i = 0; i < 60; ++i) {
+            double x = rng.Uniform(0, kW), y = rng.Uniform(0, kH), r = rng.Uniform(4, 11), a = rng.Uniform(0, kPi);
+            for (int k = 0; k < 3; ++k) {
+                double ka = a + k * kPi / 3;
+                cairo_move_to(cr, x - r * std::cos(ka), y - r * std::sin(ka));
+                cairo_line_to(cr, x + r * std::cos(ka), y + r * std::sin(ka));
+            }
+            SetColour(cr, Hex(i % 3 ? 0xFFFFFF : t.accentC), 0.7);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < 90; ++i) {
+            cairo_arc(cr, rng.Uniform(0, kW), rng.Uniform(0, kH), rng.Uniform(1.5, 3.5), 0, 2 * kPi);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+            cairo_fill(cr);
+        }
+        break;
+    }
+    case 7:  // orchard at sunset: a low sun, rose hills and round trees
+    {
+        Blob(cr, kW * 0.3, 470, 260, Hex(0xFFE6B0), 0.9);
+        cairo_arc(cr, kW * 0.3, 470, 90, 0, 2 * kPi);
+        SetColour(cr, Hex(0xFFD98A), 0.85);
+        cairo_fill(cr);
+        Hills(cr, 540, 46, 0.4, Hex(0xF6BFA8), 0.8);
+        for (int i = 0; i < 9; ++i) {
+            double x = 70 + i * 150 + rng.Uniform(-30, 30), y = 560 + rng.Uniform(-20, 20), r = rng.Uniform(34, 50);
+            RoundedRect(cr, x - 5, y, 10, r * 1.1, 4);
+            SetColour(cr, Hex(0xB98A6A), 0.8);
+            cairo_fill(cr);
+            cairo_arc(cr, x, y - r * 0.2, r, 0, 2 * kPi);
+            SetColour(cr, Hex(i % 2 ? 0x9CCB7A : 0x8DBF6E), 0.85);
+            cairo_fill(cr);
+            for (int k = 0; k < 4; ++k) {
+                cairo_arc(cr, x + rng.Uniform(-r * 0.6, r * 0.6), y - r * 0.2 + rng.Uniform(-r * 0.6, r * 0.5), 5, 0, 2 * kPi);
+                SetColour(cr, Hex(0xF06A5A), 0.85);
+                cairo_fill(cr);
+            }
+        }
+        Hills(cr, 660, 30, 2.4, Hex(0xF3A98F), 0.75);
+        Hills(cr, 735, 18, 4.4, Hex(0xEE9A80), 0.8);
+        for (int i = 0; i < 40; ++i)
+            SmallFlower(cr, rng.Uniform(0, kW), rng.Uniform(680, kH), rng.Uniform(3, 6), Hex(0xFFFFFF), Hex(0xFFD84A), 0.7);
         break;
     }
     default:  // autumn: hills and drifting leaves
