@@ -197,6 +197,9 @@ public:
     virtual bool PlayFurnitureUpgrade(FurnitureType /*furniture*/, int /*version*/, std::function<void()> /*done*/) {
         return false;
     }
+    // Ends the slot's running upgrade transition at once: the new piece shows and its done runs. Nothing
+    // when none plays.
+    virtual void EndFurnitureUpgrade(FurnitureType /*furniture*/) {}
 
     // The node of the piece on the map and of a furniture region ("garden", "bakery", "bedroom"), or null.
     virtual engine::GameObject* FurnitureNode(FurnitureType /*furniture*/) { return nullptr; }

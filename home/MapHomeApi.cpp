@@ -176,6 +176,16 @@ bool MapHomeApi::PlayFurnitureUpgrade(FurnitureType furniture, int version, std:
     return true;
 }
 
+void MapHomeApi::EndFurnitureUpgrade(FurnitureType furniture) {
+    auto* manager = Furniture();
+    MapFurniture* piece = manager ? manager->GetFurniture(furniture) : nullptr;
+    if (!piece) return;
+    // The transition stands in the piece's region with the piece as the item it shows at its end.
+    for (engine::Transform* child : manager->GetParent(furniture)->children())
+        if (auto* transition = child->gameObject()->GetComponent<FurnitureTransition>())
+            if (!transition->finished() && transition->switchItem.Get() == piece->gameObject()) transition->AfterTransition();
+}
+
 engine::GameObject* MapHomeApi::FurnitureNode(FurnitureType furniture) {
     MapFurniture* piece = Piece(furniture);
     return piece ? piece->gameObject() : nullptr;

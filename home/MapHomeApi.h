@@ -54,6 +54,7 @@ public:
     bool OpenUpgradePopup(FurnitureType furniture, std::weak_ptr<IFurnitureUpgradeStep> step,
                           bool autoSelectFirstOption) override;
     bool PlayFurnitureUpgrade(FurnitureType furniture, int version, std::function<void()> done) override;
+    void EndFurnitureUpgrade(FurnitureType furniture) override;
     engine::GameObject* FurnitureNode(FurnitureType furniture) override;
     engine::GameObject* FurnitureRegion(const std::string& region) override;
 };

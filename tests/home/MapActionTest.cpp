@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/anim/AnimationClip.h"
+#include "home/furniture/FurnitureTransition.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/queue/QueuedPopup.h"
 #include "foundation/queue/Queuer.h"
@@ -116,6 +119,14 @@ protected:
         for (auto& data : FurnitureDataHandler::furnitureData)
             if (data.typeID == type) data.versionData.furnitureVersions.at(0).nextVersions = std::move(next);
     }
+    // The length of the clip of a version's upgrade transition.
+    static float TransitionSeconds(FurnitureType type, int version) {
+        const engine::Json* t = engine::Templates::Load(FurnitureManager::GetPath(type, version) +
+                                                        FurnitureManager::kTransitionSuffix);
+        if (!t) return 0;
+        auto clip = engine::Resources::LoadJson((*t)["components"][0]["fields"]["clip"].get<std::string>());
+        return clip ? (*clip)["length"].get<float>() : 0.f;
+    }
     static engine::Vector2 CameraAt() {
         const engine::Vector3 p = CameraController::Instance()->cameraPosition();
         return {p.x, p.y};
@@ -179,9 +190,10 @@ TEST_F(MapActionTest, ADirectUpgradeTakesTheOnlyNextVersionOrTheReferencesAndRec
     SetNextVersions(FurnitureType::garden_fence, {2});
     auto only = Make<UpgradeFurniture>();
     only->toUpgrade = FurnitureType::garden_fence;
-    EXPECT_EQ(Run(*only), 1) << "no popup: the piece changes at once";
+    EXPECT_NEAR(Run(*only), TransitionSeconds(FurnitureType::garden_fence, 2) * 60, 3)
+        << "no popup: the piece changes through its transition";
     EXPECT_EQ(Piece(FurnitureType::garden_fence)->Version, 2);
-    EXPECT_TRUE(Piece(FurnitureType::garden_fence)->gameObject()->activeSelf()) << "shown again without a transition";
+    EXPECT_TRUE(Piece(FurnitureType::garden_fence)->gameObject()->activeSelf()) << "shown again after its transition";
     EXPECT_EQ(Recorded(FurnitureType::garden_fence), 2);
     EXPECT_EQ(UpgradePopup(), nullptr);
 
@@ -256,19 +268,19 @@ TEST_F(MapActionTest, ClosingThePopupWithoutAChoiceCancelsTheTaskAndAGoneStepIsL
 }
 
 TEST_F(MapActionTest, AFocusedUpgradePansToThePieceAndEndsNoEarlierThanTheMove) {
-    SetNextVersions(FurnitureType::garden_sheephouse, {1});
+    SetNextVersions(FurnitureType::garden_gate, {1});
     CameraController::Instance()->SetCameraPosition({0, 0, 0});
     const float size = CameraController::Instance()->orthographicSize();
     engine::Vector2 access;
-    ASSERT_TRUE(Home::StoryFurniture::Get()->FurnitureAccessPoint(FurnitureType::garden_sheephouse, access));
+    ASSERT_TRUE(Home::StoryFurniture::Get()->FurnitureAccessPoint(FurnitureType::garden_gate, access));
     ASSERT_GT(access.Magnitude(), 1.f) << "a piece away from the camera's start";
     auto upgrade = Make<UpgradeFurniture>();
-    upgrade->toUpgrade = FurnitureType::garden_sheephouse;
+    upgrade->toUpgrade = FurnitureType::garden_gate;
     upgrade->focusElement = true;
     const int frames = Run(*upgrade);
     EXPECT_GE(frames, 60) << "the pan takes its second";
-    EXPECT_LE(frames, 64);
-    EXPECT_EQ(Piece(FurnitureType::garden_sheephouse)->Version, 1);
+    EXPECT_LE(frames, std::max(64.f, TransitionSeconds(FurnitureType::garden_gate, 1) * 60 + 3));
+    EXPECT_EQ(Piece(FurnitureType::garden_gate)->Version, 1);
     EXPECT_TRUE(CameraController::Instance()->allowedUserInput()) << "the player's camera is back";
     EXPECT_FLOAT_EQ(CameraController::Instance()->orthographicSize(), size) << "the focus does not zoom";
     // The bounds may stop the pan short of a piece at the map's edge; it still goes its way.
@@ -286,6 +298,134 @@ TEST_F(MapActionTest, AFocusedUpgradePansToThePieceAndEndsNoEarlierThanTheMove) 
     EXPECT_TRUE(skipped->IsFinished());
     EXPECT_TRUE(CameraController::Instance()->allowedUserInput());
     EXPECT_EQ(Piece(FurnitureType::garden_flowers)->Version, 2);
+}
+
+// ------------------------------------------------------------------------------------ upgrade transitions
+
+TEST_F(MapActionTest, EveryVersionAnUpgradeReachesHasATransitionThatEndsOnTheNewPiece) {
+    // Each transition draws the first look going and the new one coming, where the map shows them, and its
+    // clip drives every part of it: at its end the new look stands as the real piece will, the old is gone.
+    FurnitureDataHandler::LoadData();
+    FurnitureManager* manager = FurnitureManager::Instance();
+    tansy::test::LogCapture log;
+    int checked = 0;
+    auto sprites = [](engine::GameObject* root, const std::string& prefix) {
+        std::vector<engine::SpriteRenderer*> out;
+        for (engine::Transform* child : root->transform()->children())
+            if (child->gameObject()->name.rfind(prefix, 0) == 0)
+                if (auto* r = child->gameObject()->GetComponent<engine::SpriteRenderer>()) out.push_back(r);
+        return out;
+    };
+    for (const auto& data : FurnitureDataHandler::furnitureData) {
+        std::set<int> reached;
+        for (const auto& v : data.versionData.furnitureVersions) reached.insert(v.nextVersions.begin(), v.nextVersions.end());
+        for (int version : reached) {
+            const std::string what = engine::EnumToString(data.typeID) + " v" + std::to_string(version);
+            MapFurniture* piece = manager->SwitchFurnitureID(data.typeID, version);
+            ASSERT_NE(piece, nullptr) << what;
+            FurnitureTransition* transition = manager->SpawnFurnitureTransition(data.typeID, version, nullptr);
+            ASSERT_NE(transition, nullptr) << what << " has no transition";
+            ASSERT_TRUE(transition->animation && transition->animation->clip) << what;
+            engine::Animation& animation = *transition->animation;
+            const std::string clip = animation.clip->name;
+            EXPECT_GT(animation.clip->length, 1.f) << what;
+            EXPECT_LT(animation.clip->length, 2.5f) << what << ": a short clip";
+            EXPECT_EQ(transition->transform()->parent(), piece->transform()->parent()) << what;
+
+            std::vector<engine::SpriteRenderer*> real = piece->GetComponentsInChildren<engine::SpriteRenderer>(true);
+            std::erase_if(real, [&](engine::SpriteRenderer* r) { return r->gameObject()->name == "Reaction"; });
+            const auto olds = sprites(transition->gameObject(), "Old");
+            const auto news = sprites(transition->gameObject(), "New");
+            ASSERT_EQ(news.size(), real.size()) << what;
+            EXPECT_FALSE(olds.empty()) << what;
+            animation.SampleAt(clip, 0);
+            for (auto* r : olds) EXPECT_FLOAT_EQ(r->color.a, 1.f) << what << ": the old look shows first";
+            for (auto* r : news) EXPECT_FLOAT_EQ(r->color.a, 0.f) << what;
+            animation.SampleAt(clip, animation.clip->length);
+            for (auto* r : olds) EXPECT_FLOAT_EQ(r->color.a, 0.f) << what << ": the old look is gone at the end";
+            for (size_t i = 0; i < news.size(); ++i) {
+                EXPECT_EQ(news[i]->sprite.name(), real[i]->sprite.name()) << what;
+                EXPECT_FLOAT_EQ(news[i]->color.a, 1.f) << what;
+                const engine::Vector3 at = news[i]->transform()->position(), want = real[i]->transform()->position();
+                EXPECT_NEAR(at.x, want.x, 1e-3) << what;
+                EXPECT_NEAR(at.y, want.y, 1e-3) << what;
+                EXPECT_NEAR(news[i]->transform()->lossyScale().x, real[i]->transform()->lossyScale().x, 1e-3) << what;
+                EXPECT_NEAR(news[i]->transform()->lossyScale().y, real[i]->transform()->lossyScale().y, 1e-3) << what;
+            }
+            engine::DestroyImmediate(transition->gameObject());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+}
+
+TEST_F(MapActionTest, AShippedUpgradePlaysItsTransitionAndASkipOrCancelEndsItCleanly) {
+    SetNextVersions(FurnitureType::garden_mailbox, {1});
+    engine::GameObject* region = FurnitureManager::Instance()->GetParent(FurnitureType::garden_mailbox)->gameObject();
+    auto running = [&]() -> FurnitureTransition* {
+        for (engine::Transform* child : region->transform()->children())
+            if (auto* t = child->gameObject()->GetComponent<FurnitureTransition>()) return t;
+        return nullptr;
+    };
+    const float length = TransitionSeconds(FurnitureType::garden_mailbox, 1);
+    ASSERT_GT(length, 1.f);
+
+    auto upgrade = Make<UpgradeFurniture>();
+    upgrade->toUpgrade = FurnitureType::garden_mailbox;
+    upgrade->DoAction();
+    Step();
+    FurnitureTransition* transition = running();
+    ASSERT_NE(transition, nullptr);
+    engine::Ref<engine::GameObject> placed(transition->gameObject());
+    EXPECT_EQ(Piece(FurnitureType::garden_mailbox)->Version, 1);
+    EXPECT_EQ(Recorded(FurnitureType::garden_mailbox), 1);
+    EXPECT_FALSE(Piece(FurnitureType::garden_mailbox)->gameObject()->activeSelf()) << "the new piece waits for the clip";
+    EXPECT_TRUE(transition->animation->isPlaying());
+    const int frames = Continue(*upgrade);
+    EXPECT_NEAR(frames, length * 60, 3) << "the step ends with the clip";
+    EXPECT_FALSE(placed) << "the transition is gone";
+    EXPECT_TRUE(Piece(FurnitureType::garden_mailbox)->gameObject()->activeSelf());
+
+    // A skip mid-clip shows the new piece at once and removes the transition; nothing of it plays on.
+    SetNextVersions(FurnitureType::bedroom_desk, {2});
+    region = FurnitureManager::Instance()->GetParent(FurnitureType::bedroom_desk)->gameObject();
+    auto skipped = Make<UpgradeFurniture>();
+    skipped->toUpgrade = FurnitureType::bedroom_desk;
+    skipped->DoAction();
+    StepFrames(static_cast<int>(length * 30));
+    ASSERT_NE(running(), nullptr);
+    placed = running()->gameObject();
+    skipped->Skip();
+    EXPECT_TRUE(skipped->IsFinished());
+    EXPECT_TRUE(Piece(FurnitureType::bedroom_desk)->gameObject()->activeSelf());
+    Step();
+    EXPECT_FALSE(placed);
+    EXPECT_EQ(Piece(FurnitureType::bedroom_desk)->Version, 2);
+    EXPECT_EQ(Recorded(FurnitureType::bedroom_desk), 2);
+    StepFrames(static_cast<int>(length * 60));
+    EXPECT_TRUE(Piece(FurnitureType::bedroom_desk)->gameObject()->activeSelf());
+
+    // A task dropped mid-clip: the transition still ends and shows the piece.
+    SetNextVersions(FurnitureType::bedroom_chair, {3});
+    region = FurnitureManager::Instance()->GetParent(FurnitureType::bedroom_chair)->gameObject();
+    auto dropped = Make<UpgradeFurniture>();
+    dropped->toUpgrade = FurnitureType::bedroom_chair;
+    dropped->DoAction();
+    StepFrames(10);
+    ASSERT_NE(running(), nullptr);
+    placed = running()->gameObject();
+    dropped->Cancel();
+    dropped.reset();
+    StepUntil([&] { return !placed; }, 240);
+    EXPECT_FALSE(placed);
+    EXPECT_TRUE(Piece(FurnitureType::bedroom_chair)->gameObject()->activeSelf());
+
+    // A version without a transition shows its piece at once.
+    engine::GameObject* desk = Piece(FurnitureType::bedroom_desk)->gameObject();
+    desk->SetActive(false);
+    EXPECT_EQ(FurnitureManager::Instance()->SpawnFurnitureTransition(FurnitureType::bedroom_desk, 9, desk), nullptr);
+    EXPECT_TRUE(desk->activeSelf());
 }
 
 TEST_F(MapActionTest, ABrokenUpgradeIsALoggedErrorThatChangesNothingAndEnds) {

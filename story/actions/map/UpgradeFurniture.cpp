@@ -113,6 +113,9 @@ void UpgradeFurniture::UpdateAction() {
 void UpgradeFurniture::Skip() {
     // The focus ends where it was going, with the player's camera back.
     if (_cameraMoveAction && !_cameraMoveAction->IsFinished()) _cameraMoveAction->Skip();
+    // A transition still playing ends here too, so the new look stands when the story goes on.
+    if (!_subFinished)
+        if (auto* map = Home::StoryFurniture::Get()) map->EndFurnitureUpgrade(toUpgrade);
     _finished = true;
 }
 
