@@ -12,8 +12,8 @@ namespace Tansy::App {
 void StartPersistentServices() {
     Pellwick::Save::SaveSystem::Init();
     static const std::set<std::string> persistent{"SceneController", "PopupController", "AudioManager",
-                                                  "AnalyticsController", "Queuer", "AdsController",
-                                                  "CookbookController", "DebugController"};
+                                                  "AnalyticsController", "Queuer", "TaskSystemController",
+                                                  "AdsController", "CookbookController", "DebugController"};
     auto scene = engine::Resources::LoadJson("Scenes/SceneLoadGame");
     if (!scene || !scene->contains("objects")) {
         engine::Log::Error("development start: the start-up scene cannot be read; no popups or scene changes");
