@@ -421,6 +421,19 @@ TEST_F(MapActionTest, AShippedUpgradePlaysItsTransitionAndASkipOrCancelEndsItCle
     EXPECT_FALSE(placed);
     EXPECT_TRUE(Piece(FurnitureType::bedroom_chair)->gameObject()->activeSelf());
 
+    // A light's transition glows: the camera's bloom is on while it plays and off after.
+    SetNextVersions(FurnitureType::bakery_lights, {2});
+    engine::GameObject* bloom = CameraController::Instance()->bloomVolume.Get();
+    ASSERT_NE(bloom, nullptr) << "the map's camera has its bloom";
+    EXPECT_FALSE(bloom->activeSelf());
+    auto glowing = Make<UpgradeFurniture>();
+    glowing->toUpgrade = FurnitureType::bakery_lights;
+    glowing->DoAction();
+    StepFrames(10);
+    EXPECT_TRUE(bloom->activeSelf());
+    EXPECT_GE(Continue(*glowing), 0);
+    EXPECT_FALSE(bloom->activeSelf());
+
     // A version without a transition shows its piece at once.
     engine::GameObject* desk = Piece(FurnitureType::bedroom_desk)->gameObject();
     desk->SetActive(false);

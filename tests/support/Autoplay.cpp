@@ -11,6 +11,7 @@
 #include "foundation/records/TaskTabletSave.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "home/furniture/FurnitureTransition.h"
 #include "home/hud/FurnitureOptionButton.h"
 #include "home/hud/MapHUD.h"
 #include "home/hud/PopupUpgradeFurniture.h"
@@ -58,6 +59,7 @@ Autoplay::Autoplay() {
     levelsToPlay = std::max(0, engine::Settings::GetInt("autoplay.levels", 1));
     quitInSubtask = std::max(0, engine::Settings::GetInt("autoplay.quitInSubtask", 0));
     quitFramesIn = std::max(1, engine::Settings::GetInt("autoplay.quitFramesIn", quitFramesIn));
+    quitInTransition = std::max(0, engine::Settings::GetInt("autoplay.quitInTransition", 0));
     skipCutscenes = engine::Settings::GetBool("autoplay.skipCutscenes", true);
     sceneLoaded_ = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene& scene) {
         scene_ = scene.name;
@@ -245,6 +247,23 @@ void Autoplay::WatchStory() {
     }
 }
 
+void Autoplay::WatchUpgrades() {
+    std::erase_if(transitions_, [this](const auto& seen) {
+        if (seen.first) return false;
+        engine::Log::Info("autoplay: frame {}: upgrade {} ended", frame_, seen.second);
+        return true;
+    });
+    if (scene_ != "SceneMap") return;
+    for (auto* transition : engine::FindObjectsOfType<FurnitureTransition>()) {
+        engine::GameObject* go = transition->gameObject();
+        if (std::any_of(transitions_.begin(), transitions_.end(), [go](const auto& s) { return s.first.Get() == go; }))
+            continue;
+        transitions_.emplace_back(go, go->name);
+        engine::Log::Info("autoplay: frame {}: upgrade {} plays", frame_, go->name);
+        if (++transitionsSeen_ == quitInTransition) framesToQuit_ = quitFramesIn;
+    }
+}
+
 std::string Autoplay::MapHeldBy() const {
     auto* story = Tansy::TaskSystemController::Instance();
     auto* popups = PopupController::Instance();
@@ -291,6 +310,7 @@ void Autoplay::EndFrame() {
         Line("level " + std::to_string(LevelNumber()) + ": won");
     }
     WatchStory();
+    WatchUpgrades();
     if (framesToQuit_ >= 0 && framesToQuit_-- == 0) {
         Line("quit: inside " + runningTask_);
         engine::Engine::Quit();

@@ -42,6 +42,9 @@ public:
     // "autoplay.quitInSubtask"; 0 never).
     int quitInSubtask = 0;
     int quitFramesIn = 30;
+    // The same into the Nth furniture upgrade transition this run sees play (the setting
+    // "autoplay.quitInTransition"; 0 never): a window run stopped there shows the clip mid-way.
+    int quitInTransition = 0;
     // Frames a gameplay tutorial's step is left on screen before the scripted player taps its target.
     int tutorialPatience = 60;
     // Skips each cutscene once it may (the default; the setting "autoplay.skipCutscenes"), or watches it.
@@ -70,6 +73,8 @@ private:
     void ActOnTablet(engine::Component& tablet);
     // Writes the story's subtask starts and ends and the day's slider as they change.
     void WatchStory();
+    // Writes each furniture upgrade transition to the log as it starts and ends.
+    void WatchUpgrades();
     // What of the story or the popups holds the map; empty when nothing does.
     std::string MapHeldBy() const;
     engine::Connection sceneLoaded_;
@@ -89,6 +94,8 @@ private:
     int sliderPercent_ = -1;
     int subtasksStarted_ = 0;
     int framesToQuit_ = -1;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> transitions_;
+    int transitionsSeen_ = 0;
     long long frame_ = 0;
 };
 

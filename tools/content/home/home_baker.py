@@ -36,6 +36,8 @@ ORDER_SORTED = 0
 ORDER_OVERHEAD = 100
 ORDER_LAMPS = 200
 ORDER_OVERLAY = 1000
+BLOOM_SPRITE = "Sprites/Particles/particle_glow"
+BLOOM_SIZE = 0.64  # the glow's 64 pixels at 100 a unit
 
 ITEM_WORDS = {
     "pathway": "path", "cafedoor": "café door", "mess": "mess", "mailbox": "mailbox", "tende": "awning",
@@ -512,12 +514,18 @@ def bake_scene(res, table):
                  # In the tint's space, which is scaled up to the view.
                  scale=[r(tint_w / vig_w), r(tint_h / vig_h), 1])],
             scale=[r(view_w / (tint_w / 100)), r(view_h / (tint_h / 100)), 1]),
+        # The bloom a furniture transition may switch on: a warm glow over the middle of the view, where
+        # the camera has brought the piece. Off until asked for.
+        obj("Bloom", [comp("SpriteRenderer", sprite=BLOOM_SPRITE, color=[1, 0.86, 0.6, 0.55],
+                           sortingOrder=ORDER_OVERLAY + 2, material="Bloom")],
+            active=False, scale=[r(view_w * 1.15 / BLOOM_SIZE), r(view_h * 1.35 / BLOOM_SIZE), 1]),
     ], position=[0, 0, 1], scale=[cam["maxZoom"], cam["maxZoom"], 1])
     camera = obj("Main Camera", [
         comp("Camera", orthographicSize=cam["maxZoom"], backgroundColor=[0.55, 0.74, 0.52, 1]),
         comp("CameraController", mainCamera=ref("Main Camera"), upperRightBound=ref("Bounds/UpperRight"),
              lowerLeftBound=ref("Bounds/LowerLeft"), minZoom=cam["minZoom"], maxZoom=cam["maxZoom"],
-             startPosition=cam["start"], viewOverlay=ref("Main Camera/ViewOverlay")),
+             startPosition=cam["start"], viewOverlay=ref("Main Camera/ViewOverlay"),
+             bloomVolume=ref("Main Camera/ViewOverlay/Bloom")),
         # The map's pictures and characters sort by depth, farther first.
         comp("CameraSortingControll", sortingAxis=[0, 0, 1]),
     ], [overlay], tag="MainCamera", position=[cam["start"][0], cam["start"][1], -10])
