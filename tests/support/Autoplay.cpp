@@ -258,8 +258,10 @@ void Autoplay::WatchUpgrades() {
         engine::GameObject* go = transition->gameObject();
         if (std::any_of(transitions_.begin(), transitions_.end(), [go](const auto& s) { return s.first.Get() == go; }))
             continue;
-        transitions_.emplace_back(go, go->name);
-        engine::Log::Info("autoplay: frame {}: upgrade {} plays", frame_, go->name);
+        std::string name = go->name;
+        if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+        engine::Log::Info("autoplay: frame {}: upgrade {} plays", frame_, name);
+        transitions_.emplace_back(go, std::move(name));
         if (++transitionsSeen_ == quitInTransition) framesToQuit_ = quitFramesIn;
     }
 }
