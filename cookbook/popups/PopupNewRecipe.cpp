@@ -12,29 +12,19 @@ namespace Tansy::Popups {
 
 using Tutorials::TutorialName;
 
-bool ShowActiveRecipe(const PopupParams& param, engine::Image* cakeImage, engine::Text* cakeName) {
-    if (param.empty()) return false;
+void RecipePopup::OnInitialized(const PopupParams& param) {
+    Popup::OnInitialized(param);
+    if (param.empty()) return;
     int type = 0;
     if (auto* i = ParamAt<int>(param, 0)) type = *i;
     else if (auto* r = ParamAt<Cookbook::RecipeType>(param, 0)) type = static_cast<int>(*r);
     const auto* recipe = CookbookUserSave::Instance().GetRecipe(static_cast<Cookbook::RecipeType>(type));
     if (!recipe) {
         engine::Log::Error("Recipe must be active!");
-        return false;
+        return;
     }
     if (cakeName) cakeName->text = Localization::LocalizationManager::Get("cb_recipe_" + recipe->name);
     if (cakeImage) cakeImage->sprite = engine::Sprite::Load(recipe->ImagePath());
-    return true;
-}
-
-void PopupNewRecipe::OnInitialized(const PopupParams& param) {
-    Popup::OnInitialized(param);
-    ShowActiveRecipe(param, cakeImage.Get(), cakeName.Get());
-}
-
-void PopupLetter::OnInitialized(const PopupParams& param) {
-    Popup::OnInitialized(param);
-    ShowActiveRecipe(param, cakeImage.Get(), cakeName.Get());
 }
 
 void PopupLetter::OnShow(const PopupParams& param) {
@@ -48,9 +38,7 @@ void PopupLetter::OnShow(const PopupParams& param) {
         data.TTBCoordinates = TTBOffset;
         data.ZadoSays = "ttb_first_recipe";
         data.TapToContinueEnabled = true;
-        engine::Ref<PopupLetter> self(this);
-        Tutorials::TutorialManager::Instance()->ShowTTB(
-            data, [self] { if (self) self->Close(); }, false);
+        Tutorials::TutorialManager::Instance()->ShowTTB(data, Closer(), false);
     }
     Popup::OnShow(param);
 }

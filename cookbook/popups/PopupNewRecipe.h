@@ -9,10 +9,8 @@
 
 namespace Tansy::Popups {
 
-// The name and picture of the active recipe the parameters name; false (logged) when it is not active.
-bool ShowActiveRecipe(const PopupParams& param, engine::Image* cakeImage, engine::Text* cakeName);
-
-class PopupNewRecipe : public Popup {
+// Shows the name and picture of the active recipe the parameters name (logged when it is not active).
+class RecipePopup : public Popup {
 public:
     engine::Ref<engine::Image> cakeImage;
     engine::Ref<engine::Text> cakeName;
@@ -27,21 +25,12 @@ public:
     void OnInitialized(const PopupParams& param) override;
 };
 
-class PopupLetter : public Popup {
+class PopupNewRecipe : public RecipePopup {};
+
+class PopupLetter : public RecipePopup {
 public:
     static constexpr engine::Vector3 TTBOffset{-787.9f, 157.1f, 0};
 
-    engine::Ref<engine::Image> cakeImage;
-    engine::Ref<engine::Text> cakeName;
-
-    template <class V>
-    void Fields(V& v) {
-        Popup::Fields(v);
-        v("cakeImage", cakeImage);
-        v("cakeName", cakeName);
-    }
-
-    void OnInitialized(const PopupParams& param) override;
     void OnShow(const PopupParams& param) override;
     void ActionAfterClose() override;
 };

@@ -105,6 +105,12 @@ void Popup::Close() {
     LogPopupEvent("PopupClosed", type);
 }
 
+std::function<void()> Popup::Closer() {
+    return [self = engine::Ref<Popup>(this)] {
+        if (self) self->Close();
+    };
+}
+
 void Popup::CloseInstant() {
     if (auto* controller = PopupController::Instance()) controller->ClosePopupInstant(this);
 }

@@ -77,6 +77,9 @@ public:
     engine::Routine Show(PopupParams param, bool instant);
     void Close();
     void CloseInstant();
+    // A callback that closes this popup if it still exists when it runs, for buttons, tutorials, item
+    // flights and replies that may outlive it.
+    std::function<void()> Closer();
     void Initialize(const PopupParams& param, std::function<void()> onClose, std::function<void()> onShow);
     void TryToggleAnimBlock(bool blocking);
     // Plays "Hide" and returns its length in seconds.

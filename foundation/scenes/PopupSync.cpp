@@ -66,10 +66,7 @@ void PopupSync::ChooseToKeepLocal() {
     choiceSent_ = true;
     auto& web = service->GetWebServicePlayer();
     if (onlineUUID != PlayerStatsData::Instance().GetUUID()) web.DeleteUser(onlineUUID);
-    engine::Ref<PopupSync> self(this);
-    web.KeepLocalData([self] {
-        if (self) self->Close();
-    });
+    web.KeepLocalData(Closer());
 }
 
 }  // namespace Tansy::Popups

@@ -62,16 +62,13 @@ engine::Routine PopupDailyRewards::Claim() {
     if (currentDayInWeek == numOfDayInWeek && cakeDays.size() >= 7 && cakeDays[6])
         if (auto* layout = cakeDays[6]->GetComponent<engine::VerticalLayoutGroup>()) layout->SetEnabled(false);
 
-    engine::Ref<PopupDailyRewards> self(this);
     bool first = true;
     auto tiles = tempCookieReward;
     for (auto& cookie : tiles) {
         if (!cookie) continue;
         cookie->transform()->SetParent(transform(), true);
         if (cookie->lerp) {
-            if (first) cookie->lerp->OnLerpEnd.AddListener([self] {
-                if (self) self->Close();
-            });
+            if (first) cookie->lerp->OnLerpEnd.AddListener(Closer());
             cookie->lerp->ItemLerp();
         }
         first = false;

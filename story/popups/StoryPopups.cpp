@@ -9,25 +9,15 @@
 
 namespace Tansy::Popups {
 
+void AwaitedPopup::OnInitialized(const PopupParams&) { TaskActions::ShowPopup::IsClosed = false; }
+
+void AwaitedPopup::ActionAfterClose() { TaskActions::ShowPopup::IsClosed = true; }
+
 void PopupNarator::OnInitialized(const PopupParams& param) {
-    TaskActions::ShowPopup::IsClosed = false;
+    AwaitedPopup::OnInitialized(param);
     const auto* key = ParamAt<std::string>(param, 0);
     if (!key) engine::Log::Error("PopupNarator: opened without its text key");
     if (naratorText) naratorText->text = key ? Localization::LocalizationManager::Get(*key) : std::string();
-}
-
-void PopupNarator::ActionAfterClose() { TaskActions::ShowPopup::IsClosed = true; }
-
-void PopupNarator::CloseNarator() {
-    if (!isClosing) Close();
-}
-
-void PopupNewArea::OnInitialized(const PopupParams&) { TaskActions::ShowPopup::IsClosed = false; }
-
-void PopupNewArea::ActionAfterClose() { TaskActions::ShowPopup::IsClosed = true; }
-
-void PopupNewArea::CloseNewArea() {
-    if (!isClosing) Close();
 }
 
 void PopupChapterTransition::OnInitialized(const PopupParams& param) {
@@ -36,10 +26,6 @@ void PopupChapterTransition::OnInitialized(const PopupParams& param) {
     location = *name;
     if (auto sprite = engine::Sprite::Load("ChapterTransitions/" + *name)) image->sprite = sprite;
     else engine::Log::Error("PopupChapterTransition: no picture ChapterTransitions/{}", *name);
-}
-
-void PopupChapterTransition::CloseChapter() {
-    if (!isClosing) Close();
 }
 
 void PopupVisual::OnInitialized(const PopupParams& param) {

@@ -19,7 +19,14 @@ class Text;
 
 namespace Tansy::Popups {
 
-class PopupNarator : public Popup {
+// A popup the story's ShowPopup action waits on: it counts as open from its opening until it has closed.
+class AwaitedPopup : public Popup {
+public:
+    void OnInitialized(const PopupParams& param) override;
+    void ActionAfterClose() override;
+};
+
+class PopupNarator : public AwaitedPopup {
 public:
     engine::Ref<engine::Text> naratorText;
 
@@ -30,12 +37,11 @@ public:
     }
     bool WantsUpdates() const override { return false; }
     void OnInitialized(const PopupParams& param) override;
-    void ActionAfterClose() override;
     // The tap anywhere that closes it.
-    void CloseNarator();
+    void CloseNarator() { Close(); }
 };
 
-class PopupNewArea : public Popup {
+class PopupNewArea : public AwaitedPopup {
 public:
     float delay = 2;
     engine::Ref<engine::Button> hurryButton;
@@ -47,9 +53,7 @@ public:
         v("hurryButton", hurryButton);
     }
     bool WantsUpdates() const override { return false; }
-    void OnInitialized(const PopupParams& param) override;
-    void ActionAfterClose() override;
-    void CloseNewArea();
+    void CloseNewArea() { Close(); }
 };
 
 class PopupChapterTransition : public Popup {
@@ -65,7 +69,7 @@ public:
     }
     bool WantsUpdates() const override { return false; }
     void OnInitialized(const PopupParams& param) override;
-    void CloseChapter();
+    void CloseChapter() { Close(); }
 };
 
 class PopupVisual : public Popup {

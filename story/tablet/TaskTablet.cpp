@@ -33,21 +33,13 @@ void TaskTablet::OnInitialized(const Popups::PopupParams& param) {
 
     if (PlayerStatsData::Instance().IsOnboardingActive() && closeButton) closeButton->SetActive(false);
     if (closeButton)
-        if (auto* b = closeButton->GetComponent<engine::Button>()) {
-            engine::Ref<TaskTablet> self(this);
-            b->onClick.AddListener([self] {
-                if (self) self->Close();
-            });
-        }
+        if (auto* b = closeButton->GetComponent<engine::Button>()) b->onClick.AddListener(Closer());
     bool backgroundCloses = progress.currentDay > 0 || tablet.IsSliderFull();
     if (!backgroundCloses)
         if (const bool* allowed = Popups::ParamAt<bool>(param, 0)) backgroundCloses = *allowed;
     if (faderButton) {
         faderButton->SetInteractable(backgroundCloses);
-        engine::Ref<TaskTablet> self(this);
-        faderButton->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+        faderButton->onClick.AddListener(Closer());
     }
 
     if (auto* home = Home::HomeApi::Get())

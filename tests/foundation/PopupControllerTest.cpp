@@ -129,6 +129,24 @@ TEST_F(PopupControllerTest, OpenAndCloseRunTheirStepsInOrder) {
                        "OnPopupHide PopupNotice"}));
 }
 
+// A closer handed to a button or a reply closes its popup once, and does nothing after the popup is gone.
+TEST_F(PopupControllerTest, ACloserClosesOnceAndOutlivesItsPopup) {
+    Popup* popup = controller->ShowPopupOver(PopupType::PopupNotice);
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<Popup> ref(popup);
+    auto close = popup->Closer();
+    Steps(0.35);
+    close();
+    close();
+    Steps(0.3);
+    Step();
+    EXPECT_FALSE(ref);
+    close();
+    Step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ActionAfterClose PopupNotice"), 1);
+    EXPECT_FALSE(controller->IsAnyPopupShowing());
+}
+
 TEST_F(PopupControllerTest, NewestPopupIsFirstAndPendingOnesWaitForTheLastToClose) {
     Popup* a = controller->ShowPopupOver(PopupType::PopupNotice);
     Popup* b = controller->ShowPopupOver(PopupType::PopupLetter);
