@@ -230,16 +230,21 @@ bool WBall::AreBallsCollidedInPath(const WBall* a, const WBall* b) {
     return std::abs(a->positionInPath - b->positionInPath) <= 640;
 }
 
-bool WBall::Match3DestroyBall(bool afterTime, float time) {
+bool WBall::AbsorbHit() {
     if (frozen > 0) {
         DecrementFrozen();
-        return false;
+        return true;
     }
     if (gummy) {
         gummy = false;
         SetGummySprite(true);
-        return false;
+        return true;
     }
+    return false;
+}
+
+bool WBall::Match3DestroyBall(bool afterTime, float time) {
+    if (AbsorbHit()) return false;
     if (afterTime)
         DestroyAfterTime(time);
     else
@@ -249,15 +254,7 @@ bool WBall::Match3DestroyBall(bool afterTime, float time) {
 
 bool WBall::SetForDestroying() {
     if (!IsDestroyable(*this) && !IsCrackable(*this)) return false;
-    if (frozen > 0) {
-        DecrementFrozen();
-        return false;
-    }
-    if (gummy) {
-        gummy = false;
-        SetGummySprite(true);
-        return false;
-    }
+    if (AbsorbHit()) return false;
     if (!IsCrackable(*this)) {
         if (candyWrap != CandyState::UNWRAPPED) {
             UnwrapCandy();

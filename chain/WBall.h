@@ -165,6 +165,8 @@ public:
     void DestroyInstant();
     void DestroyAfterTime(float time);
     void DecrementFrozen();
+    // Ice or gum takes a hit in the ball's stead: one layer of ice melts, or the gum comes off.
+    bool AbsorbHit();
 
     // ---- layers ----
     void SetFrozenSprite();

@@ -199,16 +199,17 @@ std::string WChain::CauseOfMovementToString(int cause) {
     return out;
 }
 
-// ---- development queries ----
-
-namespace {
-std::vector<WBall*> BallsOf(const WChain* chain) {
+std::vector<WBall*> WChain::BallsOf(const WChain* chain) {
     std::vector<WBall*> out;
     if (!chain) return out;
     for (auto* n = chain->FirstRaw(); n; n = n->NextRaw())
         if (WBall* b = n->Value.Get()) out.push_back(b);
     return out;
 }
+
+// ---- development queries ----
+
+namespace {
 
 WBall* FirstSpecial(const std::vector<WBall*>& balls) {
     for (WBall* b : balls)

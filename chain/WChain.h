@@ -88,6 +88,8 @@ public:
 
     bool IsSimpleMovement() const { return causeOfMovement < 5; }
     static std::string CauseOfMovementToString(int cause);
+    // The chain's live balls, front first; none for no chain.
+    static std::vector<WBall*> BallsOf(const WChain* chain);
 
     // Queries for development and debugging; the game does not call them.
     // The kind of the first ball above 20 (power-up variants included), else 0.

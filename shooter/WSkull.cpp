@@ -18,14 +18,6 @@ using namespace SpecialPieceRules;
 
 namespace {
 
-std::vector<WBall*> BallsOf(const WChain* chain) {
-    std::vector<WBall*> out;
-    if (!chain) return out;
-    for (auto* n = chain->FirstRaw(); n; n = n->NextRaw())
-        if (WBall* b = n->Value.Get()) out.push_back(b);
-    return out;
-}
-
 WChain* NextChain(WChainOfChains& chains, const WChain& A) {
     for (auto* n = chains.FirstRaw(); n; n = n->NextRaw())
         if (n->Value.get() == &A) return n->NextRaw() ? n->NextRaw()->Value.get() : nullptr;
@@ -95,8 +87,8 @@ void WSkull::SetSkullComponents(WBall& ball) {
 bool WSkull::CheckSkull(WChainOfChains& chains, WChain& A, bool addingAfter) {
     const WLevel* level = Level();
     if (!level || level->skullAverageShow == 0 || !ShotHappend) return false;
-    const std::vector<WBall*> a = BallsOf(&A);
-    const std::vector<WBall*> b = BallsOf(NextChain(chains, A));
+    const std::vector<WBall*> a = WChain::BallsOf(&A);
+    const std::vector<WBall*> b = WChain::BallsOf(NextChain(chains, A));
     std::vector<WBall*> touching;
     if (addingAfter) {
         if (!a.empty()) touching.push_back(a.back());
@@ -144,8 +136,8 @@ void WMine::ResetLevel() { randomGenerator = NewGenerator(); }
 bool WMine::CheckMine(WChainOfChains& chains, WChain& A, bool addingAfter) {
     const WLevel* level = Level();
     if (!level || level->mineAverageShow == 0) return false;
-    const std::vector<WBall*> a = BallsOf(&A);
-    const std::vector<WBall*> b = BallsOf(NextChain(chains, A));
+    const std::vector<WBall*> a = WChain::BallsOf(&A);
+    const std::vector<WBall*> b = WChain::BallsOf(NextChain(chains, A));
     Destroyed destroyed;
     if (addingAfter) {
         if (b.size() < 2 || b[1]->type != WBallType::mine_ball) return false;
@@ -177,7 +169,7 @@ void WMine::Explode(WBall& shooterBall, WBall& hitMine) {
         if (main) main->shooterFlyingBall.Reset();
     }
     hitMine.IsForDestroying = true;
-    const std::vector<WBall*> balls = BallsOf(hitMine.myChain.get());
+    const std::vector<WBall*> balls = WChain::BallsOf(hitMine.myChain.get());
     int at = -1;
     for (size_t i = 0; i < balls.size(); ++i)
         if (balls[i] == &hitMine) at = static_cast<int>(i);

@@ -26,14 +26,7 @@ std::string Fill(const std::string& pattern, const std::string& value) {
 }  // namespace
 
 bool BoundsChecker::ParseNumber(const std::string& text, float& out) {
-    size_t b = text.find_first_not_of(" \t");
-    size_t e = text.find_last_not_of(" \t");
-    if (b == std::string::npos) return false;
-    const char* first = text.data() + b;
-    const char* last = text.data() + e + 1;
-    if (*first == '+') ++first;
-    auto [ptr, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && ptr == last && std::isfinite(out);
+    return ParseTyped(text, out) && std::isfinite(out);
 }
 
 std::string BoundsChecker::FormatBound(float bound) {

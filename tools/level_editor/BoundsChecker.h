@@ -3,6 +3,7 @@
 // colour the input green or red, write to the editor's console and take part in one verdict shared by all
 // checkers. While any input fails, the editor's save button is off.
 
+#include <charconv>
 #include <functional>
 #include <set>
 #include <string>
@@ -70,6 +71,18 @@ public:
     static std::string FormatBound(float bound);
     // The whole text as a number; false for anything else (blank, "2x", "").
     static bool ParseNumber(const std::string& text, float& out);
+    // The whole text of a field as a number of type T: blanks around it and a leading '+' are allowed.
+    template <class T>
+    static bool ParseTyped(const std::string& text, T& out) {
+        size_t b = text.find_first_not_of(" \t");
+        size_t e = text.find_last_not_of(" \t");
+        if (b == std::string::npos) return false;
+        const char* first = text.data() + b;
+        const char* last = text.data() + e + 1;
+        if (*first == '+') ++first;
+        auto [ptr, ec] = std::from_chars(first, last, out);
+        return ec == std::errc() && ptr == last;
+    }
 
 private:
     std::set<std::string> localIncorrectInputs;

@@ -229,16 +229,7 @@ std::string LevelEditor::FormatFloat(float value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-bool LevelEditor::ParseWhole(const std::string& text, int& out) {
-    size_t b = text.find_first_not_of(" \t");
-    size_t e = text.find_last_not_of(" \t");
-    if (b == std::string::npos) return false;
-    const char* first = text.data() + b;
-    const char* last = text.data() + e + 1;
-    if (*first == '+') ++first;
-    auto [ptr, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && ptr == last;
-}
+bool LevelEditor::ParseWhole(const std::string& text, int& out) { return BoundsChecker::ParseTyped(text, out); }
 
 void LevelEditor::Awake() {
     LevelEditorMode::active = true;
