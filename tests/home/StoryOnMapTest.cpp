@@ -208,8 +208,8 @@ TEST_F(StoryOnMapTest, TheFirstTwoDaysChangeTheMapAsTheyTell) {
 TEST_F(StoryOnMapTest, TheDayEndPresetsShowTheMapTheStoryLeft) {
     for (int day : {1, 2}) {
         const std::string name = "save_day" + std::to_string(day) + "_end";
-        ASSERT_EQ(Pellwick::Save::SaveSystem::MergePreset("Saves/" + name), Pellwick::Save::SaveSystem::PresetResult::Merged)
-            << name;
+        using Pellwick::Save::SaveSystem;
+        ASSERT_EQ(SaveSystem::MergePreset("Saves/" + name), SaveSystem::PresetResult::Merged) << name;
         LoadMap();
         EXPECT_EQ(TaskProgressSave::Instance().currentDay, day) << name;
         for (FurnitureType slot : UpgradedBy(day)) {

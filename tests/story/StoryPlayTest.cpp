@@ -180,8 +180,8 @@ TEST_F(StoryPlayTest, TheDayEndPresetsBringTheStoryToTheNextDay) {
     for (int day : {1, 2}) {
         const std::string name = "save_day" + std::to_string(day) + "_end";
         Reopen();
-        ASSERT_EQ(Pellwick::Save::SaveSystem::MergePreset("Saves/" + name), Pellwick::Save::SaveSystem::PresetResult::Merged)
-            << name;
+        using Pellwick::Save::SaveSystem;
+        ASSERT_EQ(SaveSystem::MergePreset("Saves/" + name), SaveSystem::PresetResult::Merged) << name;
         Reopen();
         EXPECT_EQ(TaskProgressSave::Instance().currentDay, day) << name;
         tasks->Begin();

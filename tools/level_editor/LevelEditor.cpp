@@ -229,7 +229,9 @@ std::string LevelEditor::FormatFloat(float value) {
     return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
-bool LevelEditor::ParseWhole(const std::string& text, int& out) { return BoundsChecker::ParseTyped(text, out); }
+bool LevelEditor::ParseWhole(const std::string& text, int& out) {
+    return BoundsChecker::ParseTyped(text, out);
+}
 
 void LevelEditor::Awake() {
     LevelEditorMode::active = true;
