@@ -190,6 +190,11 @@ void WEndLevel::SetEndGameBallsEntering() {
                                 boostersUsedInLevel);
 }
 
+void WEndLevel::DeclineContinue() {
+    SetEndGameBallsEntering();
+    isEndGameBallsEntering = true;
+}
+
 void WEndLevel::HandleEndGameBallsEntering() {
     if (NoBallsOnPath()) {
         isEndGameBallsEntering = false;

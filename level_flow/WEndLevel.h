@@ -49,6 +49,10 @@ public:
     static void HandleCookbook();
     static void HandleOnboarding();
     static void SetEndGameBallsEntering();
+    // The player turned the continue offer down: the remaining balls run into the hole, every chain
+    // forward (one standing still, such as one rolled back by a match without a combo, starts again),
+    // and the retry screen opens once the paths are empty.
+    static void DeclineContinue();
     static void HandleEndGameBallsEntering();
     static void RollBallsToTheHole();
     static void ClearInstances();

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,15 +18,11 @@
 #include "chain/GameData.h"
 #include "chain/LevelElements.h"
 #include "chain/PathGeometry.h"
-#include "chain/WBallPool.h"
-#include "chain/WChainEffects.h"
 #include "chain/WLevel.h"
 #include "chain/WMain.h"
 #include "engine/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
-#include "shooter/DetachableBallsManager.h"
-#include "shooter/WSpecialPieces.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace {
@@ -35,53 +30,11 @@ namespace {
 // Game seconds a round may last before it counts as not won (as the level test allows).
 constexpr float kMaxSeconds = 600;
 
-struct Round {
-    bool won = false;
-    bool lost = false;
-    int shots = 0;
-    float seconds = 0;
-};
-
-void ClearLevel() {
-    engine::World::Clear();
-    WBallPool::Initialize();
-    WChainEffects::ClearAll();
-    DetachableBallsManager::ResetInstance();
-    WMain::ResetLevelStatics();
-    WSpecialPieces::ResetLevelStatics();
-}
-
-// One round from a fresh engine, so no seed's round depends on what ran before it in this process.
+// A person's aim: the spread of a shot's angle and the pause before each shot.
 struct Aim {
     float errorDegrees = 0;
     float reactionSeconds = 0;
 };
-
-bool PlayRound(int index, int seed, const Aim& aim, Round& out) {
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::Time::SetClock(clock);
-    engine::Engine::Init({true, 0});
-    engine::Random::Seed(static_cast<uint32_t>(seed));
-    bool built = false;
-    {
-        tansy::test::ScriptedLevel level;
-        built = level.Build(index);
-        level.player.aimErrorDegrees = aim.errorDegrees;
-        level.player.reactionSeconds = aim.reactionSeconds;
-        level.player.SeedAim(static_cast<uint32_t>(seed));
-        if (built) {
-            level.PlayUntilEnd(*clock, kMaxSeconds);
-            out.won = level.Won();
-            out.lost = level.Lost();
-            out.shots = level.player.shotsFired;
-            out.seconds = level.PlayedSeconds();
-        }
-    }
-    ClearLevel();
-    engine::Engine::Shutdown();
-    engine::Time::SetClock(nullptr);
-    return built;
-}
 
 std::string TypeName(const WLevel& level) {
     switch (level.levelType) {
@@ -215,8 +168,9 @@ int main(int argc, char** argv) {
         int won = 0;
         long shots = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
-            Round round;
-            if (!PlayRound(index, seed, aim, round)) {
+            const tansy::test::RoundResult round = tansy::test::PlayFreshRound(
+                {index, static_cast<uint32_t>(seed), aim.errorDegrees, aim.reactionSeconds, kMaxSeconds});
+            if (!round.built) {
                 std::fprintf(stderr, "level %d: cannot be built\n", index);
                 ++failures;
                 break;

@@ -100,12 +100,7 @@ void PopupRewind::ActionAfterClose() {
         WEndLevel::Initialize();
         return;
     }
-    WEndLevel::SetEndGameBallsEntering();
-    for (WLevelPath* path : WMain::LevelPaths()) {
-        auto& chains = path->chainOfAllBalls;
-        if (chains && chains->Count() > 0 && chains->FirstRaw()) chains->FirstRaw()->Value->SetSpeedForward(WMain::EndGameSpeed);
-    }
-    WEndLevel::isEndGameBallsEntering = true;
+    WEndLevel::DeclineContinue();
 }
 
 void PopupRewind::OnDestroy() {

@@ -11,6 +11,9 @@
 #include "chain/WChainEffects.h"
 #include "chain/WMain.h"
 #include "chain/WBall.h"
+#include "chain/WChain.h"
+#include "chain/WChainOfChains.h"
+#include "chain/WLevelPath.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/WShooter.h"
 #include "tests/support/EngineFixture.h"
@@ -49,6 +52,26 @@ TEST_F(ScriptedPlayerLevel, NeverShootingLosesLevelOne) {
     level.PlayUntilEnd(*clock, 300);
     EXPECT_TRUE(level.Lost()) << "after " << level.PlayedSeconds() << " s";
     EXPECT_TRUE(WEndLevel::BallLeftPath);
+}
+
+// A round lost while a chain stands still (its roll-back after a match without a combo has just come to a
+// stand, and the end of the level stops the roll-back's own steps) still ends: the continue is turned
+// down as a player would, every chain runs into the hole and the level settles.
+TEST_F(ScriptedPlayerLevel, ALossSettlesWhileAChainStandsStill) {
+    engine::Random::Seed(2024);
+    tansy::test::ScriptedLevel level;
+    ASSERT_TRUE(level.Build(1));
+    level.player.shoots = false;
+    while (!WEndLevel::endGame && level.PlayedSeconds() < 300) level.Frame(*clock);
+    ASSERT_TRUE(level.Lost());
+    const float lostAt = level.PlayedSeconds();
+    for (WLevelPath* path : WMain::LevelPaths())
+        if (path->chainOfAllBalls)
+            for (auto* chain = path->chainOfAllBalls->FirstRaw(); chain; chain = chain->NextRaw())
+                chain->Value->SetSetBackwardAfterNoCOMBO(0, 0);
+    level.PlayUntilEnd(*clock, lostAt + 60);
+    EXPECT_TRUE(level.Lost());
+    EXPECT_FALSE(level.main->gameIsStarted) << "still running " << level.PlayedSeconds() - lostAt << " s after the loss";
 }
 
 // Level 1 played for 40 s with the given aim: for each shot fired at a ball of its colour without a swap,

@@ -7,13 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "chain/WBallPool.h"
-#include "chain/WChainEffects.h"
 #include "chain/WLevel.h"
-#include "chain/WMain.h"
 #include "engine/core/Resources.h"
-#include "shooter/DetachableBallsManager.h"
-#include "shooter/WSpecialPieces.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -24,39 +19,19 @@ constexpr int kShippedLevels = 80;
 // Game seconds a round may last before it counts as not won (the longest levels end within five minutes).
 constexpr float kMaxSeconds = 600;
 
-class ShippedLevel : public tansy::test::EngineFixture, public ::testing::WithParamInterface<int> {
-protected:
-    void TearDown() override {
-        Clear();
-        EngineFixture::TearDown();
-    }
-    static void Clear() {
-        engine::World::Clear();
-        WBallPool::Initialize();
-        WChainEffects::ClearAll();
-        DetachableBallsManager::ResetInstance();
-        WMain::ResetLevelStatics();
-        WSpecialPieces::ResetLevelStatics();
-    }
-};
+class ShippedLevel : public tansy::test::EngineFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ShippedLevel, IsWonByTheScriptedPlayerWithOneOfThreeSeeds) {
     const int index = GetParam();
     ASSERT_TRUE(engine::Resources::Exists(WLevel::ResourcePath(index))) << "level " << index << " does not ship";
+    // Each seed's round from a fresh engine: the round the level table and `tansy --seed` start with.
     std::ostringstream tries;
-    for (int seed = 1; seed <= 3; ++seed) {
-        engine::Random::Seed(seed);
-        bool won = false;
-        {
-            tansy::test::ScriptedLevel level;
-            ASSERT_TRUE(level.Build(index));
-            level.PlayUntilEnd(*clock, kMaxSeconds);
-            won = level.Won();
-            tries << "seed " << seed << ": " << (won ? "won" : level.Lost() ? "lost" : "unfinished") << " after "
-                  << level.PlayedSeconds() << " s and " << level.player.shotsFired << " shots; ";
-        }
-        Clear();
-        if (won) return;
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+        const tansy::test::RoundResult round = tansy::test::PlayFreshRound({index, seed, 0, 0, kMaxSeconds});
+        ASSERT_TRUE(round.built);
+        if (round.won) return;
+        tries << "seed " << seed << ": " << (round.lost ? "lost" : "unfinished") << " after " << round.seconds
+              << " s and " << round.shots << " shots; ";
     }
     ADD_FAILURE() << "level " << index << " is won with none of the seeds: " << tries.str();
 }

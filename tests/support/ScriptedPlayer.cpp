@@ -13,6 +13,8 @@
 #include "chain/PathGeometry.h"
 #include "chain/PathLoader.h"
 #include "chain/WBall.h"
+#include "chain/WBallPool.h"
+#include "chain/WChainEffects.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WChainRules.h"
 #include "chain/WLevel.h"
@@ -218,8 +220,11 @@ public:
     void SetPlayerStats(int) override {}
     void HandleCookbook() override {}
     void QueueOnboardingPopup(bool) override {}
-    void OpenRewindPopup() override {}
+    // The player turns the continue offer down, as the game's autoplay does; the level declines it
+    // after the frame, where the offer's popup would close.
+    void OpenRewindPopup() override { continueOffered = true; }
     void OpenRetryPopup() override {}
+    bool continueOffered = false;
     void LogLevelPlayed(int, bool, int, int, int, int) override {}
 };
 
@@ -304,6 +309,10 @@ void ScriptedLevel::Frame(engine::ManualClock& clock) {
     constexpr double dt = 1.0 / 60.0;
     clock.Advance(dt);
     engine::Engine::RunFrame();
+    if (results_->continueOffered) {
+        results_->continueOffered = false;
+        WEndLevel::DeclineContinue();
+    }
     BuildPathsIfMissing();
     hud_->Step(main, static_cast<float>(dt));
     played_ += static_cast<float>(dt);
@@ -320,5 +329,37 @@ void ScriptedLevel::PlayUntilEnd(engine::ManualClock& clock, float maxSeconds) {
 
 bool ScriptedLevel::Won() const { return WEndLevel::endGame && WEndLevel::endGameCause == WEndLevel::EndGameCause::WIN; }
 bool ScriptedLevel::Lost() const { return WEndLevel::endGame && WEndLevel::endGameCause == WEndLevel::EndGameCause::LOOSE; }
+
+RoundResult PlayFreshRound(const RoundSettings& settings) {
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::Time::SetClock(clock);
+    engine::Engine::Init({true, 0});
+    engine::Random::Seed(settings.seed);
+    RoundResult result;
+    {
+        ScriptedLevel level;
+        result.built = level.Build(settings.level);
+        level.player.aimErrorDegrees = settings.aimErrorDegrees;
+        level.player.reactionSeconds = settings.reactionSeconds;
+        level.player.SeedAim(settings.seed);
+        if (result.built) {
+            level.PlayUntilEnd(*clock, settings.maxSeconds);
+            result.won = level.Won();
+            result.lost = level.Lost();
+            result.shots = level.player.shotsFired;
+            result.seconds = level.PlayedSeconds();
+        }
+    }
+    // Nothing of the round is left for the next one.
+    engine::World::Clear();
+    WBallPool::Initialize();
+    WChainEffects::ClearAll();
+    DetachableBallsManager::ResetInstance();
+    WMain::ResetLevelStatics();
+    WSpecialPieces::ResetLevelStatics();
+    engine::Engine::Shutdown();
+    engine::Time::SetClock(nullptr);
+    return result;
+}
 
 }  // namespace tansy::test

@@ -93,4 +93,25 @@ private:
     float played_ = 0;
 };
 
+// One round of a shipped level played from a fresh engine, as a player's first try of it would start:
+// its own clock at 0, the game's random numbers seeded with the round's seed (and the aim's own draws
+// too), the player's aim as given. The level table and the level tests play the same round for the same
+// seed and aim, whatever ran before it in the process. The engine must not be running a scene.
+struct RoundSettings {
+    int level = 1;
+    uint32_t seed = 1;
+    float aimErrorDegrees = 0;
+    float reactionSeconds = 0;
+    // Game seconds a round may last before it counts as unfinished.
+    float maxSeconds = 600;
+};
+struct RoundResult {
+    bool built = false;
+    bool won = false;
+    bool lost = false;
+    int shots = 0;
+    float seconds = 0;
+};
+RoundResult PlayFreshRound(const RoundSettings& settings);
+
 }  // namespace tansy::test
