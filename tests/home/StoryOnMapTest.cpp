@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/player/PlayerStatsData.h"
@@ -18,6 +19,7 @@
 #include "foundation/records/FurnitureSave.h"
 #include "foundation/records/TaskProgressSave.h"
 #include "foundation/records/TimeOfDaySave.h"
+#include "foundation/records/TutorialSave.h"
 #include "foundation/save/SaveSystem.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
@@ -25,6 +27,7 @@
 #include "home/furniture/MapFurniture.h"
 #include "home/hud/FurnitureOptionButton.h"
 #include "home/hud/PopupUpgradeFurniture.h"
+#include "level_flow/popups/PopupPlay.h"
 #include "story/StoryCatalog.h"
 #include "story/actions/map/UpgradeFurniture.h"
 #include "story/actions/character/MoveCharacterToFurniture.h"
@@ -240,6 +243,64 @@ TEST_F(StoryOnMapTest, WritesTheDayEndPresetsWhenAsked) {
             if (record && story.count(record->RecordType().shortName)) list.push_back(record->ToLocalJson());
         std::ofstream(std::string(write) + "/Saves/save_day" + std::to_string(day) + "_end.json") << list.dump(2) << "\n";
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tansy;
+using Popups::PopupType;
+using Tutorials::TutorialName;
+
+// Day 0 as a new player meets it: the first card bought with the first level's star, the next ones met
+// with none left. The tablet's second tutorial points at that card, then at the no-stars popup's
+// play button, and ends when the level starts.
+TEST_F(StoryOnMapTest, TheSecondTabletTutorialEndsWithPlayOnTheNoStarsPopup) {
+    // The first level's star: the tablet's first tutorial spends it on task 1's first subtask.
+    auto& player = PlayerStatsData::Instance();
+    player.stars = 1;
+    player.Save(false);
+    LoadMap();
+    ASSERT_TRUE(PlayUntilCalm());
+    ASSERT_TRUE(Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutorialName::TaskTablet1));
+    ASSERT_EQ(TaskProgressSave::Instance().currentDay, 0);
+    ASSERT_EQ(TaskProgressSave::Instance().currentDayTasksCompleted, 2);
+    ASSERT_EQ(player.GetStarsCount(), 0);
+    ASSERT_FALSE(Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutorialName::TaskTablet2));
+
+    auto* tablet = dynamic_cast<TaskTablet*>(Popups()->ShowPopupOver(PopupType::PopupTaskTablet, {true}));
+    ASSERT_NE(tablet, nullptr);
+    auto* manager = Tutorials::TutorialManager::InstanceIfPresent();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->ActiveTutorialsContainName(TutorialName::TaskTablet2));
+    Tutorials::ClickTutorial* tutorial = manager->GetActiveTutorial(TutorialName::TaskTablet2);
+    ASSERT_NE(tutorial, nullptr);
+    engine::Button* card = nullptr;
+    for (auto& [item, id] : tablet->taskInfoByTabletItem)
+        if (item && id == 2) card = item->button.Get();
+    ASSERT_NE(card, nullptr) << "task 2's card is on the tablet";
+    for (int i = 0; i < 240 && !(tutorial->Current() && tutorial->Current()->ProgressionButton); ++i) Step();
+    ASSERT_NE(tutorial->Current(), nullptr) << "the tablet attached step 0";
+    EXPECT_EQ(tutorial->Current()->ProgressionButton.Get(), card) << "the pointer stands on task 2's card";
+
+    card->onClick.Invoke();
+    EXPECT_EQ(tutorial->CurrentStep, 1);
+    Popups::PopupPlayNoStars* noStars = nullptr;
+    for (int i = 0; i < 240 && !(tutorial->Current() && tutorial->Current()->ProgressionButton); ++i) {
+        Step();
+        noStars = Popups()->GetPopup<Popups::PopupPlayNoStars>(PopupType::PopupPlayNoStars);
+    }
+    ASSERT_NE(noStars, nullptr);
+    ASSERT_NE(tutorial->Current(), nullptr) << "the no-stars popup's play button took step 1";
+    EXPECT_EQ(tutorial->Current()->ProgressionButton.Get(), noStars->playButton.Get());
+    EXPECT_FALSE(noStars->cancelButton->gameObject()->activeSelf()) << "only Play is offered";
+
+    noStars->playButton->onClick.Invoke();
+    EXPECT_TRUE(Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutorialName::TaskTablet2));
+    for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene().name != "SceneGame"; ++i) Step();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "SceneGame") << "the level loads";
+    EXPECT_TRUE(Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutorialName::TaskTablet2));
 }
 
 }  // namespace

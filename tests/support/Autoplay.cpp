@@ -4,6 +4,7 @@
 #include "chain/WLevel.h"
 #include "chain/WMain.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/queue/Queuer.h"
@@ -123,6 +124,9 @@ void Autoplay::ActOnPopup() {
     }
     if (++framesOnPopup_ < popupPatience) return;
     framesOnPopup_ = 0;
+    // A click tutorial pointing at a button of the popup (a tablet card, the no-stars popup's play) is
+    // followed: the fade leaves the player nothing else to tap.
+    if (scene_ == "SceneMap" && TapMapTutorialStep()) return;
     if (auto* play = dynamic_cast<Tansy::Popups::PopupPlay*>(top)) {
         Tap(play->playButton);
     } else if (auto* noStars = dynamic_cast<Tansy::Popups::PopupPlayNoStars*>(top)) {
@@ -163,6 +167,9 @@ void Autoplay::ActOnPopup() {
 void Autoplay::ActOnTablet(engine::Component& component) {
     auto& tablet = static_cast<Tansy::TaskTablet&>(component);
     const int stars = Tansy::PlayerStatsData::Instance().GetStarsCount();
+    // The tablet takes no taps until its cards are laid out and their tutorials attached.
+    if (auto* popups = PopupController::Instance())
+        if (auto* input = popups->GetComponent<engine::GraphicRaycaster>(); input && !input->enabled()) return;
     // A card already chosen flies its stars; done cards fade out before the others may be tapped.
     for (auto& [card, id] : tablet.taskInfoByTabletItem)
         if (card && (card->taskStarted || card->isFading())) return;
@@ -193,16 +200,24 @@ bool Autoplay::ActOnMapTutorial() {
     if (!manager || !manager->IsAnyTutorialActive()) return false;
     if (++framesOnTutorial_ < tutorialPatience) return true;
     framesOnTutorial_ = 0;
+    TapMapTutorialStep();
+    return true;
+}
+
+bool Autoplay::TapMapTutorialStep() {
+    auto* manager = Tansy::Tutorials::TutorialManager::InstanceIfPresent();
+    if (!manager) return false;
     for (auto name : manager->activeTutorials) {
         auto* tutorial = manager->GetActiveTutorial(name);
         auto* step = tutorial ? tutorial->Current() : nullptr;
-        if (!step || !step->ProgressionButton) continue;
+        engine::Button* button = step ? step->ProgressionButton.Get() : nullptr;
+        if (!button || !button->gameObject()->activeInHierarchy()) continue;
         Line("tutorial " + std::string(engine::EnumToString(name)) + ": step " + std::to_string(tutorial->CurrentStep) +
-             " tapped " + step->ProgressionButton->gameObject()->name);
-        step->ProgressionButton->onClick.Invoke();
-        break;
+             " tapped " + button->gameObject()->name);
+        button->onClick.Invoke();
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool Autoplay::ActOnCutscene() {

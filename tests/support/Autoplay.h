@@ -67,6 +67,8 @@ private:
     bool ActOnTutorial();
     // Taps the step of a click tutorial on the map; true while one runs.
     bool ActOnMapTutorial();
+    // Taps the button a click tutorial's step points at, when it is on screen; false when none is.
+    bool TapMapTutorialStep();
     // Skips a cutscene once its skip shows (or watches it); true while one plays.
     bool ActOnCutscene();
     // Acts on the tablet standing on top: buys the first card the stars pay for, else takes the first.

@@ -178,12 +178,14 @@ t0.sub("s0_t0_title", "A new beginning", "Novi početak", "Morning", 0, [
     queue_tutorial("TaskTablet1"),
     first_star(),
 ])
-t1 = Task("s0_path", "Clean", 40)
+# Task 1 is one subtask, which opens task 2: with two subtasks of day 0 done (the intro and the weeds,
+# the first level's star spent) the tablet's second tutorial points at task 2's card.
+t1 = Task("s0_path", "Clean", 20)
 t1.sub("s0_t1_s0", "Pull the weeds", "Počupaj korov", "Clean", 1, fix("garden_weeds", "Zado", "s0_say_weeds",
-       "These weeds have weeds.", "Ovaj korov ima svoj korov."))
-t1.sub("s0_t1_s1", "Lay a new path", "Postavi novu stazu", "Repair", 1, fix("garden_pathway", "Zado", "s0_say_path",
-       "A path! I can see my feet again.", "Staza! Opet vidim svoja stopala.") + [add_task(2)])
-t2 = Task("s0_yard", "Search", 40)
+       "These weeds have weeds.", "Ovaj korov ima svoj korov.") + [add_task(2)])
+t2 = Task("s0_yard", "Search", 60)
+t2.sub("s0_t1_s1", "Lay a new path", "Postavi novu stazu", "Repair", 1, fix("garden_pathway", "Zado", "s0_say_path",
+       "A path! I can see my feet again.", "Staza! Opet vidim svoja stopala."))
 t2.sub("s0_t2_s0", "Clear the junk", "Skloni krš", "Clean", 1, fix("garden_mess", "Zado", "s0_say_mess",
        "Three bicycles, no wheels. Classic Grandma.", "Tri bicikla, nijedan točak. Tipična baka."))
 t2.sub("s0_t2_s1", "Mend the mailbox", "Popravi poštansko sanduče", "Letter", 1,
