@@ -126,7 +126,8 @@ void Autoplay::ActOnPopup() {
     framesOnPopup_ = 0;
     // A click tutorial pointing at a button of the popup (a tablet card, the no-stars popup's play) is
     // followed: the fade leaves the player nothing else to tap.
-    if (scene_ == "SceneMap" && TapMapTutorialStep()) return;
+    // The tablet weighs a card the tutorial points at against its stars and levels (below).
+    if (scene_ == "SceneMap" && !dynamic_cast<Tansy::TaskTablet*>(top) && TapMapTutorialStep()) return;
     if (auto* play = dynamic_cast<Tansy::Popups::PopupPlay*>(top)) {
         Tap(play->playButton);
     } else if (auto* noStars = dynamic_cast<Tansy::Popups::PopupPlayNoStars*>(top)) {
@@ -174,6 +175,13 @@ void Autoplay::ActOnTablet(engine::Component& component) {
     for (auto& [card, id] : tablet.taskInfoByTabletItem)
         if (card && (card->taskStarted || card->isFading())) return;
     if (tablet.chosenTask >= 0) return;
+    const bool mayPlay = wins + losses < levelsToPlay;
+    // A card a tutorial points at is the one to tap, if the stars pay for it or it may lead to a level.
+    for (auto& [card, id] : tablet.taskInfoByTabletItem)
+        if (card && card->button && card->button.Get() == MapTutorialButton() && (card->price <= stars || mayPlay)) {
+            TapMapTutorialStep();
+            return;
+        }
     Tansy::TaskTabletItem* first = nullptr;
     for (auto& [card, id] : tablet.taskInfoByTabletItem) {
         if (!card || !card->button || !card->button->gameObject()->activeInHierarchy() || card->isFading()) continue;
@@ -187,7 +195,7 @@ void Autoplay::ActOnTablet(engine::Component& component) {
     }
     // Too few stars: the card leads to the next level, while the run has levels to play. No card at all:
     // the story waits for later days.
-    if (first && wins + losses < levelsToPlay) {
+    if (first && mayPlay) {
         Tap(first->button);
         return;
     }
@@ -204,20 +212,29 @@ bool Autoplay::ActOnMapTutorial() {
     return true;
 }
 
-bool Autoplay::TapMapTutorialStep() {
+engine::Button* Autoplay::MapTutorialButton(std::string* line) const {
     auto* manager = Tansy::Tutorials::TutorialManager::InstanceIfPresent();
-    if (!manager) return false;
+    if (!manager) return nullptr;
     for (auto name : manager->activeTutorials) {
         auto* tutorial = manager->GetActiveTutorial(name);
         auto* step = tutorial ? tutorial->Current() : nullptr;
         engine::Button* button = step ? step->ProgressionButton.Get() : nullptr;
         if (!button || !button->gameObject()->activeInHierarchy()) continue;
-        Line("tutorial " + std::string(engine::EnumToString(name)) + ": step " + std::to_string(tutorial->CurrentStep) +
-             " tapped " + button->gameObject()->name);
-        button->onClick.Invoke();
-        return true;
+        if (line)
+            *line = "tutorial " + std::string(engine::EnumToString(name)) + ": step " +
+                    std::to_string(tutorial->CurrentStep) + " tapped " + button->gameObject()->name;
+        return button;
     }
-    return false;
+    return nullptr;
+}
+
+bool Autoplay::TapMapTutorialStep() {
+    std::string line;
+    engine::Button* button = MapTutorialButton(&line);
+    if (!button) return false;
+    Line(line);
+    button->onClick.Invoke();
+    return true;
 }
 
 bool Autoplay::ActOnCutscene() {

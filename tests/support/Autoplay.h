@@ -17,6 +17,10 @@
 #include "engine/Engine.h"
 #include "tests/support/ScriptedPlayer.h"
 
+namespace engine {
+class Button;
+}
+
 namespace tansy::test {
 
 class Autoplay : public engine::EngineSystem {
@@ -69,6 +73,8 @@ private:
     bool ActOnMapTutorial();
     // Taps the button a click tutorial's step points at, when it is on screen; false when none is.
     bool TapMapTutorialStep();
+    // The button a click tutorial's step points at while it is on screen (and the line its tap prints).
+    engine::Button* MapTutorialButton(std::string* line = nullptr) const;
     // Skips a cutscene once its skip shows (or watches it); true while one plays.
     bool ActOnCutscene();
     // Acts on the tablet standing on top: buys the first card the stars pay for, else takes the first.
