@@ -18,7 +18,10 @@
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TaskTabletSave.h"
 #include "foundation/records/TutorialSave.h"
+#include "engine/ui/Button.h"
+#include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/tutorials/TutorialTextBox.h"
 #include "home/hud/MapHUD.h"
 #include "tests/cookbook/CookbookFixture.h"
 #include "tests/support/StoryProgress.h"
@@ -339,3 +342,69 @@ TEST_F(CookbookPopups, AFullTabletSliderKeepsThePlayButtonAboveTheBook) {
     engine::Settings::Set("render.sortingLayers", engine::Json::array({"Default"}));
     engine::RenderSystem::ReloadSortingLayers();
 }
+
+namespace {
+
+using Tansy::Tutorials::TutorialManager;
+
+// The story's first letter on the map introduces the cookbook: its guide's box, then the lit cookbook
+// button (ShowCookbook), whose tap opens the book; the complete first recipe is baked under the book's
+// own tutorial and the ready cake's collect button is the next tutorial's (CollectRecipe). Each is saved
+// watched once; a later letter shows no tutorial.
+TEST_F(CookbookPopups, TheFirstLetterLeadsThroughTheCookbookButtonToTheCollectedCake) {
+    tansy::test::PlayPastTheStory();
+    Win(2);
+    Win(3);  // the strawberry cake's ingredients are in
+    ASSERT_TRUE(Cookbook().UnlockRecipe(CollectionType::DoMeAFlavor, RecipeType::ChocolateCake, false));
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("SceneMap"));
+    Step();
+    auto* hud = Tansy::MapHUD::Instance();
+    ASSERT_TRUE(hud && hud->cookbookButton);
+    auto& watched = Tansy::Tutorials::TutorialSave::Instance();
+    auto* popups = PopupController::Instance();
+
+    auto* letter = Open(PopupType::PopupLetter, {static_cast<int>(RecipeType::ChocolateCake)});
+    ASSERT_NE(letter, nullptr);
+    auto* tutorials = TutorialManager::InstanceIfPresent();
+    ASSERT_TRUE(tutorials && tutorials->ttb && tutorials->ttb->button);
+    EXPECT_TRUE(hud->cookbookButton->gameObject()->activeInHierarchy()) << "the letter shows the cookbook button";
+    tutorials->ttb->button->onClick.Invoke();
+    ASSERT_TRUE(StepSeconds([&] { return !popups->GetPopup(PopupType::PopupLetter); }, 5));
+    ASSERT_TRUE(tutorials->ActiveTutorialsContainName(TutorialName::ShowCookbook));
+    ASSERT_TRUE(StepSeconds([&] {
+        auto* light = tutorials->SpotlightButton();
+        return light && light->gameObject()->activeInHierarchy();
+    }, 5)) << "the cookbook button is lit";
+    auto* step = tutorials->GetActiveTutorial(TutorialName::ShowCookbook)->Current();
+    ASSERT_TRUE(step && step->ProgressionButton);
+    EXPECT_EQ(step->ProgressionButton.Get(), hud->cookbookButton.Get());
+    tutorials->SpotlightButton()->onClick.Invoke();
+    EXPECT_TRUE(watched.GetIfTutorialWatched(TutorialName::ShowCookbook));
+
+    PopupCookbook* book = nullptr;
+    ASSERT_TRUE(StepSeconds([&] { return (book = popups->GetPopup<PopupCookbook>(PopupType::PopupCookbook)); }, 5));
+    StepFrames(30);
+    ASSERT_TRUE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook1)) << "the complete recipe is baked first";
+    ASSERT_TRUE(tutorials->ttb && tutorials->ttb->button);
+    tutorials->ttb->button->onClick.Invoke();  // the guide puts the cake in the oven
+    ASSERT_TRUE(StepSeconds([&] { return Save().cookingRecipe.has_value(); }, 5));
+    AdvanceNowMs(11'000);
+    ASSERT_TRUE(StepSeconds([&] { return tutorials->ActiveTutorialsContainName(TutorialName::CollectRecipe); }, 5))
+        << "the ready cake's collect button gets its tutorial";
+    auto* collect = tutorials->GetActiveTutorial(TutorialName::CollectRecipe);
+    ASSERT_TRUE(StepSeconds([&] { return collect->Current() != nullptr; }, 2));
+    EXPECT_EQ(collect->Current()->ProgressionButton.Get(), book->speedUpButton.Get());
+    EXPECT_EQ(book->BakingState(), State::Collect);
+    book->speedUpButton->onClick.Invoke();
+    EXPECT_TRUE(watched.GetIfTutorialWatched(TutorialName::CollectRecipe));
+    ASSERT_TRUE(TapRewardsUntil([&] { return !Save().cookingRecipe.has_value(); }));
+
+    // A later letter closes by itself and starts nothing.
+    popups->ClosePopupInstant(book);
+    StepFrames(30);
+    Open(PopupType::PopupLetter, {static_cast<int>(RecipeType::ChocolateCake)});
+    EXPECT_TRUE(StepSeconds([&] { return !popups->GetPopup(PopupType::PopupLetter); }, 6));
+    EXPECT_FALSE(tutorials->ActiveTutorialsContainName(TutorialName::ShowCookbook));
+}
+
+}  // namespace

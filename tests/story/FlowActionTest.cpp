@@ -1,5 +1,5 @@
 // The action protocol and the flow actions: list stepping, skipping and cancelling, delays, queued and
-// conditional starts, and a cancelled subtask that starts again from a fresh tree.
+// conditional starts, a cancelled subtask that starts again from a fresh tree, and a tutorial shown once.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,12 @@
 #include "foundation/queue/QueuedTask.h"
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TaskProgressSave.h"
+#include "foundation/records/TutorialSave.h"
+#include "foundation/tutorials/TutorialManager.h"
 #include "story/actions/flow/ActionDelay.h"
 #include "story/actions/flow/ActionListSequential.h"
 #include "story/actions/flow/ActionListSimultaneous.h"
+#include "story/actions/flow/ActionShowTutorial.h"
 #include "story/actions/flow/ActionStartTaskConditional.h"
 #include "story/actions/flow/ActionTodo.h"
 #include "tests/story/StoryFixture.h"
@@ -141,6 +144,31 @@ TEST_F(FlowActionTest, TheQueuedStartFinishesWithItsOwnTaskOnly) {
     EXPECT_FALSE(item->finished);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_TRUE(item->finished);
+}
+
+// A story tutorial runs until it ends; one the player watched before (the cookbook's, shown by the day-3
+// letter and asked for again on day 4) is not started again and the action passes at once.
+TEST_F(FlowActionTest, AShownTutorialWaitsForItsEndAndAWatchedOneIsNotShownAgain) {
+    using Tutorials::TutorialManager;
+    using Tutorials::TutorialName;
+    ActionShowTutorial show;
+    show.TutName = TutorialName::Cookbook0;
+    show.DoAction();
+    Update(show);
+    auto* tutorials = TutorialManager::Instance();
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_TRUE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook0));
+    EXPECT_FALSE(show.IsFinished());
+    tutorials->EndTutorial(TutorialName::Cookbook0);
+    Update(show);
+    EXPECT_TRUE(show.IsFinished());
+
+    ActionShowTutorial again;
+    again.TutName = TutorialName::Cookbook0;
+    again.DoAction();
+    Update(again);
+    EXPECT_TRUE(again.IsFinished());
+    EXPECT_FALSE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook0));
 }
 
 }  // namespace

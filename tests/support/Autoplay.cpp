@@ -3,8 +3,11 @@
 #include "chain/GameData.h"
 #include "chain/WLevel.h"
 #include "chain/WMain.h"
+#include "cookbook/popups/PopupCookbook.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/queue/Queuer.h"
@@ -12,6 +15,7 @@
 #include "foundation/records/TaskTabletSave.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "foundation/tutorials/TutorialTextBox.h"
 #include "home/furniture/FurnitureTransition.h"
 #include "home/hud/FurnitureOptionButton.h"
 #include "home/hud/MapHUD.h"
@@ -128,6 +132,8 @@ void Autoplay::ActOnPopup() {
     // followed: the fade leaves the player nothing else to tap.
     // The tablet weighs a card the tutorial points at against its stars and levels (below).
     if (scene_ == "SceneMap" && !dynamic_cast<Tansy::TaskTablet*>(top) && TapMapTutorialStep()) return;
+    // The guide's box that waits for a tap (the first letter's, the cookbook's own tutorials).
+    if (scene_ == "SceneMap" && TapTutorialTextBox()) return;
     if (auto* play = dynamic_cast<Tansy::Popups::PopupPlay*>(top)) {
         Tap(play->playButton);
     } else if (auto* noStars = dynamic_cast<Tansy::Popups::PopupPlayNoStars*>(top)) {
@@ -145,6 +151,10 @@ void Autoplay::ActOnPopup() {
         } else {
             Tap(upgrade->confirmButton);
         }
+    } else if (auto* book = dynamic_cast<Tansy::Popups::PopupCookbook*>(top)) {
+        // Under its tutorial the book is the guide's (its boxes are tapped above, the oven bakes, the
+        // collect button is a tutorial's step); otherwise the player closes it.
+        if (!book->inTutorialMode) book->Close();
     } else if (auto* narrator = dynamic_cast<Tansy::Popups::PopupNarator*>(top)) {
         narrator->CloseNarator();
     } else if (auto* area = dynamic_cast<Tansy::Popups::PopupNewArea*>(top)) {
@@ -226,6 +236,15 @@ engine::Button* Autoplay::MapTutorialButton(std::string* line) const {
         return button;
     }
     return nullptr;
+}
+
+bool Autoplay::TapTutorialTextBox() {
+    auto* manager = Tansy::Tutorials::TutorialManager::InstanceIfPresent();
+    auto* box = manager ? manager->ttb.Get() : nullptr;
+    if (!box || box->isHiding || !box->tapToContinue || box->tapToContinue->alpha <= 0.f) return false;
+    if (!Tap(box->button)) return false;
+    Line("guide's box tapped: " + (box->txt ? box->txt->text.substr(0, 40) : std::string()));
+    return true;
 }
 
 bool Autoplay::TapMapTutorialStep() {

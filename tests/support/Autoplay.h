@@ -73,6 +73,8 @@ private:
     bool ActOnMapTutorial();
     // Taps the button a click tutorial's step points at, when it is on screen; false when none is.
     bool TapMapTutorialStep();
+    // Taps the guide's text box when it waits for a tap; false when none does.
+    bool TapTutorialTextBox();
     // The button a click tutorial's step points at while it is on screen (and the line its tap prints).
     engine::Button* MapTutorialButton(std::string* line = nullptr) const;
     // Skips a cutscene once its skip shows (or watches it); true while one plays.

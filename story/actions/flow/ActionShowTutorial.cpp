@@ -1,6 +1,7 @@
 #include "story/actions/flow/ActionShowTutorial.h"
 
 #include "engine/core/Log.h"
+#include "foundation/records/TutorialSave.h"
 #include "foundation/tutorials/TutorialManager.h"
 #include "home/HomeApi.h"
 
@@ -22,6 +23,13 @@ void ActionShowTutorial::DoSpecificAction() {
         home->SetBottomHudIsActive(true, true);
         home->SetTopHudIsActive(true, true);
     }
+    // A tutorial the player has watched is not shown again (a replayed subtask, or day 4's cookbook
+    // tutorial after the day-3 letter already showed it).
+    alreadyWatched_ = Tutorials::TutorialSave::Instance().GetIfTutorialWatched(TutName);
+    if (alreadyWatched_) {
+        engine::Log::Info("Story: tutorial {} was watched before; not shown again", engine::EnumToString(TutName));
+        return;
+    }
     isFinished = false;
     if (auto* tutorials = TutorialManager::Instance()) {
         tutorials->StartTutorial(TutName);
@@ -31,6 +39,6 @@ void ActionShowTutorial::DoSpecificAction() {
     }
 }
 
-void ActionShowTutorial::UpdateAction() { _finished = isFinished; }
+void ActionShowTutorial::UpdateAction() { _finished = alreadyWatched_ || isFinished; }
 
 }  // namespace Tansy::TaskActions

@@ -1,5 +1,6 @@
 #pragma once
-// Shows the map HUD and starts a tutorial; finishes when the next tutorial ends.
+// Shows the map HUD and starts a tutorial; finishes when the next tutorial ends, or at once when the
+// player has watched that tutorial before.
 
 #include "engine/Engine.h"
 #include "foundation/records/TutorialName.h"
@@ -26,6 +27,7 @@ public:
     static void ListenToTutorials();
 
 private:
+    bool alreadyWatched_ = false;
     static inline engine::Connection started_;
     static inline engine::Connection ended_;
     static inline engine::Connection abandoned_;
