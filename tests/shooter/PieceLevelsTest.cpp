@@ -9,13 +9,11 @@
 
 #include "chain/WBall.h"
 #include "chain/WBallPool.h"
-#include "chain/WChainEffects.h"
 #include "chain/WChainOfChains.h"
 #include "chain/WLevelPath.h"
 #include "chain/WMain.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/DetachableBallsManager.h"
-#include "shooter/WSpecialPieces.h"
 #include "shooter/WZozidir.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -27,12 +25,7 @@ const std::string kFixtures = std::string(TANSY_TEST_DATA) + "/pieces/level";
 class PieceLevels : public tansy::test::EngineFixture {
 protected:
     void TearDown() override {
-        engine::World::Clear();
-        WBallPool::Initialize();
-        WChainEffects::ClearAll();
-        DetachableBallsManager::ResetInstance();
-        WMain::ResetLevelStatics();
-        WSpecialPieces::ResetLevelStatics();
+        tansy::test::ClearPlayedLevel();
         EngineFixture::TearDown();
     }
 

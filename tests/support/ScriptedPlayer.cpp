@@ -330,6 +330,15 @@ void ScriptedLevel::PlayUntilEnd(engine::ManualClock& clock, float maxSeconds) {
 bool ScriptedLevel::Won() const { return WEndLevel::endGame && WEndLevel::endGameCause == WEndLevel::EndGameCause::WIN; }
 bool ScriptedLevel::Lost() const { return WEndLevel::endGame && WEndLevel::endGameCause == WEndLevel::EndGameCause::LOOSE; }
 
+void ClearPlayedLevel() {
+    engine::World::Clear();
+    WBallPool::Initialize();
+    WChainEffects::ClearAll();
+    DetachableBallsManager::ResetInstance();
+    WMain::ResetLevelStatics();
+    WSpecialPieces::ResetLevelStatics();
+}
+
 RoundResult PlayFreshRound(const RoundSettings& settings) {
     auto clock = std::make_shared<engine::ManualClock>();
     engine::Time::SetClock(clock);
@@ -351,12 +360,7 @@ RoundResult PlayFreshRound(const RoundSettings& settings) {
         }
     }
     // Nothing of the round is left for the next one.
-    engine::World::Clear();
-    WBallPool::Initialize();
-    WChainEffects::ClearAll();
-    DetachableBallsManager::ResetInstance();
-    WMain::ResetLevelStatics();
-    WSpecialPieces::ResetLevelStatics();
+    ClearPlayedLevel();
     engine::Engine::Shutdown();
     engine::Time::SetClock(nullptr);
     return result;

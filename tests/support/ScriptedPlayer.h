@@ -114,4 +114,8 @@ struct RoundResult {
 };
 RoundResult PlayFreshRound(const RoundSettings& settings);
 
+// Clears what a played level leaves behind: the world's objects, the ball pool, the chains' effects, the
+// detaching manager and the level's statics, so the next level starts as from a fresh scene.
+void ClearPlayedLevel();
+
 }  // namespace tansy::test

@@ -17,7 +17,6 @@ baked templates, so run it after the map is baked.
 import json
 import os
 import random
-import struct
 import sys
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../.."))
@@ -25,6 +24,10 @@ RES = os.path.join(ROOT, "resources")
 MAP_LAYER = 8
 ORDER_OVERHEAD = 100
 TRANSITION_SUFFIX = "_AnimationTransition"
+
+# A sprite's rectangle around its pivot is reckoned as the map's baker reckons it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "home"))
+from home_baker import sprite_rect  # noqa: E402
 
 # Pieces that give light: their upgrade switches the camera's bloom on.
 BLOOM = {"bakery_lights", "garden_windows", "bedroom_readingcorner2"}
@@ -59,21 +62,6 @@ def write(path, data, compact=False):
             f.write("\n")
 
 
-def sprite_rect(sprite):
-    """The sprite's rectangle around its pivot, in map units: (x0, y0, x1, y1)."""
-    with open(os.path.join(RES, sprite + ".png"), "rb") as f:
-        w, h = struct.unpack(">II", f.read(24)[16:24])
-    meta = {}
-    side = os.path.join(RES, sprite + ".sprite.json")
-    if os.path.exists(side):
-        with open(side) as f:
-            meta = json.load(f)
-    ppu = meta.get("pixelsPerUnit", 100.0)
-    px, py = meta.get("pivot", [0.5, 0.5])
-    w, h = w / ppu, h / ppu
-    return (-px * w, -py * h, (1 - px) * w, (1 - py) * h)
-
-
 def version_pieces(region, item, slot, version):
     """Each sprite part of one version as the baker wrote it: (position, renderer fields, depth line, rect)."""
     with open(os.path.join(RES, "Prefabs", "Furniture", region, item, f"{slot}_v{version}.json")) as f:
@@ -84,7 +72,7 @@ def version_pieces(region, item, slot, version):
         if not renderer:
             continue
         depth = next((c for c in child["components"] if c["type"] == "SortingDepthLine"), None)
-        out.append((child["position"], dict(renderer["fields"]), depth, sprite_rect(renderer["fields"]["sprite"])))
+        out.append((child["position"], dict(renderer["fields"]), depth, sprite_rect(RES, renderer["fields"]["sprite"])))
     return out
 
 
