@@ -1,9 +1,11 @@
-// tansy-level-table [--seeds N] [--aim-error DEG] [--reaction S] [--header] [--verbose] LEVEL...: plays each
-// level headless with the scripted player for seeds 1..N and prints one row of the level table (docs/levels.md) per level: its type, paths,
+// tansy-level-table [--seeds N] [--aim-error DEG] [--reaction S] [--resources DIR] [--header] [--verbose] LEVEL...:
+// plays each level headless with the scripted player for seeds 1..N and prints one row of the level table (docs/levels.md) per level: its type, paths,
 // colours, speed and specials, and the share of seeds won with the mean shots of a won round.
 // --aim-error and --reaction give the player a person's aim (the spread of a shot's angle in degrees, the
-// seconds it looks before each shot; both 0 by default: the exact aim). --verbose prints each round on standard error. tools/level-table runs it over the levels in parallel
-// and writes the table.
+// seconds it looks before each shot; both 0 by default: the exact aim). --resources reads the levels and
+// paths from another resources folder (a copy with a variant to try) instead of the one next to the sources.
+// --verbose prints each round on standard error. tools/level-table runs it over the levels in parallel and
+// writes the table.
 
 #include <cmath>
 #include <cstdio>
@@ -104,7 +106,16 @@ std::string SpecialsText(const WLevel& level) {
 }
 
 int Usage(int code) {
-    std::printf("usage: tansy-level-table [--seeds N] [--aim-error DEG] [--reaction S] [--header] [--verbose] LEVEL...\n");
+    std::fprintf(code ? stderr : stdout,
+                 "usage: tansy-level-table [--seeds N] [--aim-error DEG] [--reaction S] [--resources DIR] [--header]\n"
+                 "                         [--verbose] LEVEL...\n"
+                 "  --seeds N          play seeds 1..N of each level (default 20)\n"
+                 "  --aim-error DEG    the spread of a shot's angle in degrees (default 0: the exact aim)\n"
+                 "  --reaction S       the seconds at least between two shots (default 0)\n"
+                 "  --resources DIR    read the levels and paths from DIR (default: the resources next to the\n"
+                 "                     sources), to try a variant in a copy\n"
+                 "  --header           print the table's header first\n"
+                 "  --verbose          print each round's result on standard error\n");
     return code;
 }
 
@@ -135,6 +146,14 @@ int main(int argc, char** argv) {
             if (!number(argv[++i], aim.errorDegrees)) return Usage(2);
         } else if (a == "--reaction" && i + 1 < argc) {
             if (!number(argv[++i], aim.reactionSeconds)) return Usage(2);
+        } else if (a == "--resources" && i + 1 < argc) {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(std::filesystem::path(argv[i + 1]) / "Game" / "LevelsJSON", ec)) {
+                std::fprintf(stderr, "tansy-level-table: \"%s\" is no resources folder (it has no Game/LevelsJSON)\n",
+                             argv[i + 1]);
+                return 2;
+            }
+            engine::Paths::SetResourcesRoot(argv[++i]);
         } else if (a == "--seeds" && i + 1 < argc) {
             seeds = std::atoi(argv[++i]);
             if (seeds < 1) return Usage(2);
