@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shooter/BombFragment.h"
+#include "shooter/BoosterFlow.h"
 #include "shooter/BoosterManager.h"
 #include "shooter/RainbowBombParticle.h"
 #include "shooter/WShooter.h"
@@ -25,15 +26,6 @@ namespace Tansy::GameLogic {
 
 namespace {
 using Flow = GameFlowManager::GameFlow;
-
-void SetFlow(Flow flow) {
-    GameFlowManager::GF(flow);
-    if (WMain* main = WMain::Instance()) main->SetSpeedByGameFlow();
-}
-
-void BlockShooter(bool block) {
-    if (WShooter* shooter = engine::FindObjectOfType<WShooter>()) shooter->boosterBlocking = block;
-}
 
 // The length of the first clip of an effect's animator, or fallback when it has none.
 float ClipLength(engine::GameObject* go, const std::string& clip, float fallback) {
@@ -164,7 +156,7 @@ engine::Routine BoosterManager::ColorMistHit(WBallType typeToChangeTo, BallOfLif
             allBalls.emplace_back(b);
         }
     BlockShooter(true);
-    SetFlow(Flow::STANDING);
+    SetBoosterFlow(Flow::STANDING);
 
     const engine::Vector3 at = ball->Position();
     engine::Ref<engine::GameObject> highlight(Spawn(colorMistChangeHiglight, {at.x, at.y, -1}));
@@ -220,13 +212,13 @@ engine::Routine BoosterManager::ColorMistHit(WBallType typeToChangeTo, BallOfLif
     if (highlight) engine::Destroy(highlight.Get(), 1.0f);
     co_await engine::Wait::Seconds(0.4);
     BlockShooter(false);
-    SetFlow(Flow::FORWARD);
+    SetBoosterFlow(Flow::FORWARD);
 }
 
 // ---- rainbow ----
 
 engine::Routine BoosterManager::RainbowHit(BallOfLife rainbow, std::vector<BallOfLife> targets) {
-    SetFlow(Flow::STANDING);
+    SetBoosterFlow(Flow::STANDING);
     BlockShooter(true);
     WBall* ball = rainbow.Get();
     const engine::Vector3 at = ball ? ball->Position() : engine::Vector3{};
@@ -243,7 +235,7 @@ engine::Routine BoosterManager::RainbowHit(BallOfLife rainbow, std::vector<BallO
     }
     co_await engine::Wait::Seconds(1.4 - burstEvent);
     BlockShooter(false);
-    SetFlow(Flow::FORWARD);
+    SetBoosterFlow(Flow::FORWARD);
 }
 
 engine::Routine BoosterManager::RainbowParticleFlight(BallOfLife target, engine::Vector3 from, float time) {

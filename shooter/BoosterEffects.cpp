@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/input/HUDInputController.h"
 #include "level_flow/WLevelTimer.h"
+#include "shooter/BoosterFlow.h"
 #include "shooter/BoosterManager.h"
 #include "shooter/BoosterSmasherFx.h"
 #include "shooter/WMegaZibbaFireBall.h"
@@ -28,15 +29,6 @@ namespace Tansy::GameLogic {
 
 namespace {
 using Flow = GameFlowManager::GameFlow;
-
-void SetFlow(Flow flow) {
-    GameFlowManager::GF(flow);
-    if (WMain* main = WMain::Instance()) main->SetSpeedByGameFlow();
-}
-
-void BlockShooter(bool block) {
-    if (WShooter* shooter = engine::FindObjectOfType<WShooter>()) shooter->boosterBlocking = block;
-}
 
 void SetBoosterClock(bool stopped) {
     if (WMain* main = WMain::Instance()) main->TimerInstance().SpecialBlock = stopped;
@@ -71,7 +63,7 @@ std::vector<WBall*> BoosterManager::SmasherTargets() {
 engine::Routine BoosterManager::CreateSmasher() {
     BlockShooter(true);
     const Flow oldGameFlow = GameFlowManager::GF();
-    SetFlow(Flow::STANDING);
+    SetBoosterFlow(Flow::STANDING);
     SetBoosterClock(true);
     co_await engine::Wait::NextFrame();
 
@@ -100,7 +92,7 @@ engine::Routine BoosterManager::CreateSmasher() {
         if (count > 0) WRechainer::SomethingDestroyed(0, 0, count, sum / static_cast<float>(count));
     }
     BlockShooter(false);
-    SetFlow(oldGameFlow);
+    SetBoosterFlow(oldGameFlow);
     SetBoosterClock(false);
     SetBoosterState(Booster::Smasher, false);
 }
@@ -114,7 +106,7 @@ void BoosterManager::CreateVacuum() {
         SetBoosterState(Booster::Thunderbolt, false);
         return;
     }
-    SetFlow(Flow::STANDING);
+    SetBoosterFlow(Flow::STANDING);
     currentArrow = Spawn(vacuumArrow, {0, 0, -3}, ball->transform());
     auto* registry = WTextureResources::Instance();
     engine::GameObject* fire = registry ? Spawn(registry->fireBallAnimation, {0, 0, -4}, ball->transform()) : nullptr;
@@ -137,7 +129,7 @@ void BoosterManager::StartVacuum() {
         currentArrow.Reset();
     }
     Trigger(currentVacuum.Get(), "Go");
-    SetFlow(Flow::FORWARD);
+    SetBoosterFlow(Flow::FORWARD);
 }
 
 void BoosterManager::ContinueVacuum(engine::Vector3 position, float rotation) {
@@ -197,7 +189,7 @@ engine::Routine BoosterManager::CreateMixer() {
     if (currentMixer) co_return;
     BlockShooter(true);
     const Flow oldGameFlow = GameFlowManager::GF();
-    SetFlow(Flow::STANDING);
+    SetBoosterFlow(Flow::STANDING);
     SetBoosterClock(true);
     WMain::isGamePaused = true;
     SetHudInput(false);
@@ -244,7 +236,7 @@ engine::Routine BoosterManager::CreateMixer() {
     SetHudInput(true);
     WMain::isGamePaused = false;
     BlockShooter(false);
-    SetFlow(oldGameFlow);
+    SetBoosterFlow(oldGameFlow);
     SetBoosterClock(false);
     co_await engine::Wait::Seconds(0.8);
     DestroyMixer();

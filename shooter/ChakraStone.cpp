@@ -14,19 +14,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/tutorials/TutorialManager.h"
+#include "shooter/BoosterFlow.h"
 #include "shooter/BoosterManager.h"
 #include "shooter/WLevelEffects.h"
 #include "shooter/WShooter.h"
 
 namespace Tansy {
 
+using GameLogic::BlockShooter;
 using GameLogic::BoosterManager;
 
 namespace {
 WShooter* Shooter() { return engine::FindObjectOfType<WShooter>(); }
-void BlockShooter(bool block) {
-    if (WShooter* s = Shooter()) s->boosterBlocking = block;
-}
 }  // namespace
 
 // ---- the stone ----

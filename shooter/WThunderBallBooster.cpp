@@ -4,6 +4,7 @@
 #include "chain/WBall.h"
 #include "chain/WBallsDestroyer.h"
 #include "engine/anim/AnimationEvents.h"
+#include "shooter/BoosterFlow.h"
 #include "shooter/LegacyBoosterSupport.h"
 #include "shooter/WShooter.h"
 
@@ -34,7 +35,7 @@ void WThunderBallBooster::DestroyAngle() {
 void WThunderBallBooster::DestroyME() {
     LegacyBoosters::SetButtons(true);
     SetOldExplosion();
-    if (WShooter* shooter = engine::FindObjectOfType<WShooter>()) shooter->boosterBlocking = false;
+    Tansy::GameLogic::BlockShooter(false);
     GameFlowManager::SetGameFlowByPowerUpActive();
     engine::Destroy(gameObject());
 }
