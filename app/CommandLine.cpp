@@ -1,16 +1,8 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "foundation/debug/NumberText.h"
 
 namespace Tansy::App {
-namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-}  // namespace
-
 const char* Usage() {
     return "usage: tansy [--headless] [--frames N] [--data-dir DIR] [--resources DIR] [--settings FILE] "
            "[--seed N] [--scene NAME [--level N]] [--screenshot FILE] [--autoplay] [--help]";
@@ -65,7 +57,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             o.headless = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, o.frames) || o.frames <= 0) {
+            if (!ParseExactNumber(v, o.frames) || o.frames <= 0) {
                 error = "--frames takes a positive whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -78,7 +70,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             unsigned long long s = 0;
-            if (!ParseNumber(v, s)) {
+            if (!ParseExactNumber(v, s)) {
                 error = "--seed takes a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -88,7 +80,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             int n = 0;
-            if (!ParseNumber(v, n) || n <= 0) {
+            if (!ParseExactNumber(v, n) || n <= 0) {
                 error = "--level takes a level number from 1, not \"" + v + "\"";
                 return std::nullopt;
             }

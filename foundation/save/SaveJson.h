@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "foundation/collections/SDictionary.h"
 #include "foundation/collections/SHashSet.h"
+#include "foundation/debug/NumberText.h"
 #include "foundation/player/SSafeInt.h"
 #include "foundation/time/UnixDateTime.h"
 
@@ -127,8 +128,7 @@ bool KeyFromText(const std::string& text, K& key) {
             }
         }
         long long n = 0;
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (ec != std::errc() || p != text.data() + text.size() || text.empty()) return false;
+        if (!Tansy::ParseExactNumber(text, n)) return false;
         key = static_cast<K>(n);
         return true;
     }

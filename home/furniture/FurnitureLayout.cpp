@@ -1,8 +1,7 @@
 #include "home/furniture/FurnitureLayout.h"
 
-#include <charconv>
-
 #include "engine/core/Resources.h"
+#include "foundation/debug/NumberText.h"
 
 namespace Tansy {
 
@@ -33,10 +32,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 bool ParseInt(const std::string& s, int& out) {
-    const std::string t = Trim(s);
-    if (t.empty()) return false;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return ec == std::errc() && end == t.data() + t.size();
+    return ParseExactNumber(Trim(s), out);
 }
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "story/video/SRTParser.h"
 
 #include <cctype>
-#include <charconv>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "foundation/debug/NumberText.h"
 
 namespace Tansy {
 
@@ -39,9 +39,7 @@ std::vector<std::string> Lines(const std::string& text) {
 bool ParseInt(const std::string& text, int& out) {
     std::string t = Trim(text);
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    if (t.empty()) return false;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return ec == std::errc() && end == t.data() + t.size();
+    return ParseExactNumber(t, out);
 }
 
 // hh:mm:ss with an optional fraction after the point, blanks around it allowed.

@@ -14,6 +14,7 @@
 #include "foundation/analytics/LoggerAnalytic.h"
 #include "foundation/debug/CustomDebug.h"
 #include "foundation/debug/Logger.h"
+#include "foundation/debug/NumberText.h"
 #include "foundation/debug/CustomUtil.h"
 #include "foundation/debug/WUtil.h"
 #include "foundation/debug/ExtensionMethods.h"
@@ -122,6 +123,31 @@ TEST(WUtilTest, AspectRatioIgnoresOrientationAndTimesPadMinutes) {
     EXPECT_EQ(WUtil::GetFormatedTime(Tansy::TimeSpan(0, 1, 5, 9)), "1hours:05minutes:09seconds");
     EXPECT_EQ(WUtil::GetFormatedTime(Tansy::TimeSpan(2, 3, 4, 0)), "2days03hours:04minutes");
     EXPECT_EQ(WUtil::GetFormatedTime(Tansy::TimeSpan::FromSeconds(7)), "7seconds");
+}
+
+// The readers of the command line, the story's files, the save's keys and the editors' fields rely on
+// refusing any text that is more, less or other than one number the type holds.
+TEST(NumberTextTest, OnlyTheWholeTextAsOneNumberTheTypeHoldsIsANumber) {
+    struct Case {
+        const char* text;
+        bool number;
+        int value;
+    };
+    for (const Case& c : {Case{"12", true, 12}, Case{"-3", true, -3}, Case{"0", true, 0}, Case{"", false, 0},
+                          Case{" 1", false, 0}, Case{"1 ", false, 0}, Case{"+1", false, 0}, Case{"12x", false, 0},
+                          Case{"1.5", false, 0}, Case{"2147483648", false, 0}}) {
+        int value = 0;
+        EXPECT_EQ(Tansy::ParseExactNumber(c.text, value), c.number) << '"' << c.text << '"';
+        if (c.number) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+    unsigned long long seed = 0;
+    EXPECT_FALSE(Tansy::ParseExactNumber("-1", seed));
+    float f = 0;
+    EXPECT_TRUE(Tansy::ParseExactNumber("2.5", f));
+    EXPECT_FLOAT_EQ(f, 2.5f);
+    EXPECT_FALSE(Tansy::ParseExactNumber("2.5f", f));
 }
 
 TEST_F(CustomDebugTest, LoggerProviderListsParameters) {

@@ -10,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/debug/NumberText.h"
 #include "tools/level_editor/EditorWidgets.h"
 #include "tools/level_editor/LevelEditor.h"
 
@@ -46,8 +47,7 @@ int BackupEditor::DetermineLevelID(const std::string& fileName) {
     std::string first = stem.substr(0, stem.find('_'));
     for (size_t at; (at = first.find("level")) != std::string::npos;) first.erase(at, 5);
     int id = -1;
-    auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), id);
-    if (first.empty() || ec != std::errc() || ptr != first.data() + first.size() || id < 0) return -1;
+    if (!ParseExactNumber(first, id) || id < 0) return -1;
     return id;
 }
 

@@ -3,7 +3,6 @@
 // colour the input green or red, write to the editor's console and take part in one verdict shared by all
 // checkers. While any input fails, the editor's save button is off.
 
-#include <charconv>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "foundation/debug/NumberText.h"
 
 namespace engine {
 class Dropdown;
@@ -77,11 +77,9 @@ public:
         size_t b = text.find_first_not_of(" \t");
         size_t e = text.find_last_not_of(" \t");
         if (b == std::string::npos) return false;
-        const char* first = text.data() + b;
-        const char* last = text.data() + e + 1;
-        if (*first == '+') ++first;
-        auto [ptr, ec] = std::from_chars(first, last, out);
-        return ec == std::errc() && ptr == last;
+        std::string_view number(text.data() + b, e + 1 - b);
+        if (number.front() == '+') number.remove_prefix(1);
+        return ParseExactNumber(number, out);
     }
 
 private:

@@ -1,13 +1,12 @@
 #include "tools/level_editor/EnumFieldGenerator.h"
 
-#include <charconv>
-
 #include "chain/WBall.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/debug/NumberText.h"
 #include "tools/level_editor/BoundsChecker.h"
 #include "tools/level_editor/EditorWidgets.h"
 #include "tools/level_editor/LevelEditor.h"
@@ -132,8 +131,7 @@ bool EnumFieldGenerator::GetContent(std::map<WBallType, int>& out, std::string& 
         if (!row || !row->inputField) continue;
         const std::string& text = row->inputField->text();
         int amount = 0;
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-        if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
+        if (!ParseExactNumber(text, amount)) {
             why = "the requirement " + name + " is not a whole number";
             return false;
         }

@@ -1,6 +1,5 @@
 #include "tools/dev_scenes/navigation/TutorialManager.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "foundation/debug/NumberText.h"
 #include "home/navigation/GenerateNavMesh2D.h"
 #include "home/navigation/NavMeshWalkableArea.h"
 #include "tools/dev_scenes/navigation/CustomAgent.h"
@@ -21,11 +21,6 @@
 namespace {
 
 namespace W = Tansy::DevelopmentHelpers::EditorWidgets;
-
-bool ParseInt(const std::string& text, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
-}
 
 // How far an object reaches from its centre: half its largest scaled side.
 float Reach(engine::GameObject* go) {
@@ -202,9 +197,7 @@ void TutorialManager::ResetCameraPosition() {
 void TutorialManager::SetRadiusForAgentType(const std::string& radiusText, int agentTypeID) {
     auto* gen = navMeshGenerator.Get();
     float r = 0;
-    auto [ptr, ec] = std::from_chars(radiusText.data(), radiusText.data() + radiusText.size(), r);
-    if (!gen || radiusText.empty() || ec != std::errc() || ptr != radiusText.data() + radiusText.size() || !(r > 0))
-        return;
+    if (!gen || !Tansy::ParseExactNumber(radiusText, r) || !(r > 0)) return;
     for (auto& settings : gen->buildSettings) {
         if (settings.agentTypeID != agentTypeID) continue;
         if (settings.agentRadius == r) break;
@@ -231,8 +224,9 @@ void TutorialManager::SetRadiusForAgentType(const std::string& radiusText, int a
 void TutorialManager::RebuildButtonClick() {
     auto* gen = navMeshGenerator.Get();
     int n = 0, tile = 0;
-    if (!gen || !UINavMeshDimensionInput || !UINavMeshTileSizeInput || !ParseInt(UINavMeshDimensionInput->text(), n) ||
-        !ParseInt(UINavMeshTileSizeInput->text(), tile))
+    if (!gen || !UINavMeshDimensionInput || !UINavMeshTileSizeInput ||
+        !Tansy::ParseExactNumber(UINavMeshDimensionInput->text(), n) ||
+        !Tansy::ParseExactNumber(UINavMeshTileSizeInput->text(), tile))
         return;
     gen->PlaneDimensions = {static_cast<float>(n), static_cast<float>(n)};
     gen->TileSize = tile;
