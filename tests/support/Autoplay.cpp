@@ -16,6 +16,7 @@
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
 #include "foundation/tutorials/TutorialTextBox.h"
+#include "home/furniture/FurnitureManager.h"
 #include "home/furniture/FurnitureTransition.h"
 #include "home/hud/FurnitureOptionButton.h"
 #include "home/hud/MapHUD.h"
@@ -73,6 +74,10 @@ Autoplay::Autoplay() {
         topPopup_ = nullptr;
         framesCalm_ = 0;
         tabletEmpty_ = false;
+        // The upgrades' transitions stand in the furniture's regions: found once, watched each frame.
+        auto* furniture =
+            scene_ == "SceneMap" ? engine::FindObjectOfType<Tansy::FurnitureManager>(true) : nullptr;
+        furnitureRoot_ = furniture ? furniture->gameObject() : nullptr;
         Line("scene: " + scene_);
     });
 }
@@ -304,17 +309,22 @@ void Autoplay::WatchUpgrades() {
         engine::Log::Info("autoplay: frame {}: upgrade {} ended", frame_, seen.second);
         return true;
     });
-    if (scene_ != "SceneMap") return;
-    for (auto* transition : engine::FindObjectsOfType<FurnitureTransition>()) {
-        engine::GameObject* go = transition->gameObject();
-        if (std::any_of(transitions_.begin(), transitions_.end(), [go](const auto& s) { return s.first.Get() == go; }))
-            continue;
-        std::string name = go->name;
-        if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-        engine::Log::Info("autoplay: frame {}: upgrade {} plays", frame_, name);
-        transitions_.emplace_back(go, std::move(name));
-        if (++transitionsSeen_ == quitInTransition) framesToQuit_ = quitFramesIn;
-    }
+    if (scene_ != "SceneMap" || !furnitureRoot_) return;
+    // A transition is placed straight under its piece's region (FurnitureManager::GetParent).
+    for (engine::Transform* region : furnitureRoot_->transform()->children())
+        for (engine::Transform* child : region->children()) {
+            engine::GameObject* go = child->gameObject();
+            auto* transition = go->GetComponent<FurnitureTransition>();
+            if (!transition || !transition->isActiveAndEnabled() || go->IsDestroyPending()) continue;
+            if (std::any_of(transitions_.begin(), transitions_.end(),
+                            [go](const auto& s) { return s.first.Get() == go; }))
+                continue;
+            std::string name = go->name;
+            if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+            engine::Log::Info("autoplay: frame {}: upgrade {} plays", frame_, name);
+            transitions_.emplace_back(go, std::move(name));
+            if (++transitionsSeen_ == quitInTransition) framesToQuit_ = quitFramesIn;
+        }
 }
 
 std::string Autoplay::MapHeldBy() const {

@@ -104,6 +104,8 @@ private:
     int sliderPercent_ = -1;
     int subtasksStarted_ = 0;
     int framesToQuit_ = -1;
+    // The map's furniture manager, whose regions hold the upgrades' transitions.
+    engine::Ref<engine::GameObject> furnitureRoot_;
     std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> transitions_;
     int transitionsSeen_ = 0;
     long long frame_ = 0;
