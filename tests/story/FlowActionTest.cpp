@@ -1,10 +1,12 @@
 // The action protocol and the flow actions: list stepping, skipping and cancelling, delays, queued and
-// conditional starts, a cancelled subtask that starts again from a fresh tree, and a tutorial shown once.
+// conditional starts, a cancelled subtask that starts again from a fresh tree, and a tutorial shown or
+// queued once.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "foundation/queue/QueuedTask.h"
+#include "foundation/queue/QueuedTutorial.h"
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TaskProgressSave.h"
 #include "foundation/records/TutorialSave.h"
@@ -12,6 +14,7 @@
 #include "story/actions/flow/ActionDelay.h"
 #include "story/actions/flow/ActionListSequential.h"
 #include "story/actions/flow/ActionListSimultaneous.h"
+#include "story/actions/flow/ActionQueueTutorial.h"
 #include "story/actions/flow/ActionShowTutorial.h"
 #include "story/actions/flow/ActionStartTaskConditional.h"
 #include "story/actions/flow/ActionTodo.h"
@@ -169,6 +172,29 @@ TEST_F(FlowActionTest, AShownTutorialWaitsForItsEndAndAWatchedOneIsNotShownAgain
     Update(again);
     EXPECT_TRUE(again.IsFinished());
     EXPECT_FALSE(tutorials->ActiveTutorialsContainName(TutorialName::Cookbook0));
+}
+
+// The intro queues the tablet's first tutorial; replayed once the player has watched it, it queues
+// nothing (the tablet would otherwise skip the tutorial's card step) and still finishes at once.
+TEST_F(FlowActionTest, AQueuedTutorialIsQueuedUntilThePlayerHasWatchedIt) {
+    using Tutorials::TutorialName;
+    auto& queue = QueuerSystem::Queuer::Queue().buffer;
+    const size_t before = queue.size();
+    ActionQueueTutorial first;
+    first.TutName = TutorialName::TaskTablet1;
+    first.DoAction();
+    EXPECT_TRUE(first.IsFinished());
+    ASSERT_EQ(queue.size(), before + 1);
+    auto* queued = dynamic_cast<QueuerSystem::QueuedTutorial*>(queue.back().value.get());
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->tutorialToStart, TutorialName::TaskTablet1);
+
+    Tutorials::TutorialSave::Instance().TutorialsWatched.Add(TutorialName::TaskTablet1);
+    ActionQueueTutorial replayed;
+    replayed.TutName = TutorialName::TaskTablet1;
+    replayed.DoAction();
+    EXPECT_TRUE(replayed.IsFinished());
+    EXPECT_EQ(queue.size(), before + 1);
 }
 
 }  // namespace

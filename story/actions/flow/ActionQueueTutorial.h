@@ -1,5 +1,5 @@
 #pragma once
-// Queues a tutorial on the deferred queue; finishes at once.
+// Queues a tutorial on the deferred queue, unless the player has watched it; finishes at once.
 
 #include "foundation/records/TutorialName.h"
 #include "story/actions/TaskAction.h"
