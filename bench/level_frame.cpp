@@ -3,52 +3,26 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/GameRegistration.h"
+#include "bench/HeadlessGame.h"
 #include "chain/GameData.h"
 #include "chain/WMain.h"
-#include "engine/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
 void BM_LevelFrame(benchmark::State& state) {
-    using namespace engine;
-    Log::SetConsoleLevel(LogLevel::Error);
-    Tansy::App::RegisterGameComponents();
-    const auto data = std::filesystem::temp_directory_path() / "tansy-bench-level-frame";
-    std::filesystem::create_directories(data);
-    Paths::SetDataDir(data.string());
-    Settings::LoadFile((std::filesystem::path(Paths::ResourcesRoot()) / "Settings/settings.json").string());
-    Settings::Set("app.headless", true);
-    Settings::Set("dev.level", 1);
-    auto clock = std::make_shared<ManualClock>();
-    Time::SetClock(clock);
-    Engine::Init({true, 0});
-    Random::Seed(2024);
-    Engine::AddSystem(std::make_shared<InputSystem>());
-    RenderConfig config;
-    config.headless = true;
-    auto render = std::make_shared<RenderSystem>(config);
-    Engine::AddSystem(render);
-    Engine::AddSystem(AudioSystem::Create(true));
-    if (!SceneManager::LoadSceneNow("SceneGame")) {
+    tansy::bench::HeadlessGame game("tansy-bench-level-frame");
+    game.afterShutdown = [] {
+        Tansy::Data::GameData::Reset();
+        WMain::ResetLevelStatics();
+    };
+    engine::Settings::Set("dev.level", 1);
+    if (!engine::SceneManager::LoadSceneNow("SceneGame")) {
         state.SkipWithError("SceneGame did not load");
         return;
     }
-    auto frame = [&] {
-        clock->Advance(1.0 / 60.0);
-        Engine::RunFrame();
-    };
-    for (int i = 0; i < 300; ++i) frame();
-    for (auto _ : state) frame();
-    state.counters["drawCalls"] = Graphics::DrawCallsThisFrame();
-    Engine::Shutdown();
-    render.reset();
-    Time::SetClock(nullptr);
-    Tansy::Data::GameData::Reset();
-    WMain::ResetLevelStatics();
+    for (int i = 0; i < 300; ++i) game.Frame();
+    for (auto _ : state) game.Frame();
+    state.counters["drawCalls"] = engine::Graphics::DrawCallsThisFrame();
 }
 
 }  // namespace

@@ -4,49 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/GameRegistration.h"
-#include "engine/Engine.h"
+#include "bench/HeadlessGame.h"
 #include "foundation/records/AreaSave.h"
 #include "home/camera/CameraController.h"
 #include "home/furniture/FurnitureDataHandler.h"
 
 namespace {
 
-struct MapRun {
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
-    std::shared_ptr<engine::RenderSystem> render;
-
-    MapRun() {
-        using namespace engine;
-        Log::SetConsoleLevel(LogLevel::Error);
-        Tansy::App::RegisterGameComponents();
-        const auto data = std::filesystem::temp_directory_path() / "tansy-bench-map-frame";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        Paths::SetDataDir(data.string());
-        Settings::LoadFile((std::filesystem::path(Paths::ResourcesRoot()) / "Settings/settings.json").string());
-        Settings::Set("app.headless", true);
-        Time::SetClock(clock);
-        Engine::Init({true, 0});
-        Random::Seed(2024);
-        Engine::AddSystem(std::make_shared<InputSystem>());
-        RenderConfig config;
-        config.headless = true;
-        render = std::make_shared<RenderSystem>(config);
-        Engine::AddSystem(render);
-        Engine::AddSystem(AudioSystem::Create(true));
-    }
-    ~MapRun() {
-        engine::Engine::Shutdown();
-        render.reset();
-        engine::Time::SetClock(nullptr);
-        Tansy::FurnitureDataHandler::Reset();
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60.0);
-        engine::Engine::RunFrame();
+// The map's furniture data outlives the engine; each run loads it anew.
+struct MapRun : tansy::bench::HeadlessGame {
+    MapRun() : HeadlessGame("tansy-bench-map-frame") {
+        afterShutdown = [] { Tansy::FurnitureDataHandler::Reset(); };
     }
 };
 
