@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/input/HUDInputController.h"
+#include "foundation/scenes/UICamera.h"
 
 namespace Tansy::Popups {
 
@@ -21,11 +21,7 @@ void PopupController::OnDestroy() {
 
 void PopupController::SetupCamera() {
     _canvas = GetComponent<engine::Canvas>();
-    if (!_canvas) return;
-    engine::GameObject* uiCamera = engine::GameObject::FindWithTag("UICamera");
-    engine::Camera* camera = uiCamera ? uiCamera->GetComponent<engine::Camera>() : nullptr;
-    if (!camera) camera = engine::Camera::main();
-    _canvas->worldCamera = camera;
+    if (_canvas) _canvas->worldCamera = SceneUICamera();
 }
 
 void PopupController::PruneDestroyed() {

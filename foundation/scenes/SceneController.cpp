@@ -10,6 +10,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/scenes/DeferredQueueLink.h"
+#include "foundation/scenes/UICamera.h"
 
 namespace Tansy {
 namespace {
@@ -89,11 +90,7 @@ void SceneController::AddStartEvent() {
 
 void SceneController::SetupCamera() {
     _canvas = GetComponent<engine::Canvas>();
-    if (!_canvas) return;
-    engine::GameObject* uiCamera = engine::GameObject::FindWithTag("UICamera");
-    engine::Camera* camera = uiCamera ? uiCamera->GetComponent<engine::Camera>() : nullptr;
-    if (!camera) camera = engine::Camera::main();
-    _canvas->worldCamera = camera;
+    if (_canvas) _canvas->worldCamera = SceneUICamera();
 }
 
 SceneController::SceneName SceneController::GetActiveScene() {
