@@ -18,26 +18,13 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorCounter.h"
 
 namespace {
 
 using engine::PlayerPrefs;
+using tansy::test::ErrorCounter;
 namespace fs = std::filesystem;
-
-// Counts the errors logged while it lives.
-class ErrorCounter {
-public:
-    ErrorCounter() {
-        id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view) {
-            if (level == engine::LogLevel::Error) ++count;
-        });
-    }
-    ~ErrorCounter() { engine::Log::RemoveSink(id_); }
-    int count = 0;
-
-private:
-    int id_;
-};
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:

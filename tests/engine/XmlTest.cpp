@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/ErrorCounter.h"
 
 namespace {
 
 using engine::XmlDocument;
 using engine::XmlNode;
+using tansy::test::ErrorCounter;
 
 const char* kStrings = R"(<?xml version="1.0" encoding="utf-8"?>
 <resources lang="en">
@@ -29,21 +31,6 @@ std::vector<std::string> Names(const std::vector<XmlNode>& nodes) {
     for (const auto& n : nodes) out.push_back(n.Attribute("name"));
     return out;
 }
-
-// Counts the errors logged while it lives.
-class ErrorCounter {
-public:
-    ErrorCounter() {
-        id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view) {
-            if (level == engine::LogLevel::Error) ++count;
-        });
-    }
-    ~ErrorCounter() { engine::Log::RemoveSink(id_); }
-    int count = 0;
-
-private:
-    int id_;
-};
 
 TEST(XmlTest, ReadsAStringsTable) {
     auto doc = XmlDocument::Parse(kStrings);
