@@ -15,11 +15,7 @@ MoveCharacter::MoveCharacter(CharacterType character, float x, float y) {
 }
 
 void MoveCharacter::Initialize() {
-    characterMovementController = CharacterOnMap(Data.character);
-    rotateCharacterAction = std::make_shared<ActionRotateCharacter>();
-    rotateCharacterAction->SetData(Data.character, static_cast<CharacterOrientation>(Data.orientationAfterAction), 0.25f);
-    finishedMoving = false;
-    startedRotating = false;
+    PrepareWalk(Data.character, Data.orientationAfterAction);
 }
 
 void MoveCharacter::DoSpecificAction() {
@@ -32,34 +28,9 @@ void MoveCharacter::DoSpecificAction() {
     c->WalksTo(Data.destination);
 }
 
-void MoveCharacter::UpdateAction() {
-    if (_finished) return;
-    auto* c = characterMovementController.Get();
-    if (!c) {
-        _finished = true;
-        return;
-    }
-    if (Data.MoveCamera) c->FollowWithCamera(true);
-    finishedMoving = Data.FinishAndMoveInBackground || c->DestinationReached();
-    if (!finishedMoving) return;
-    if (!startedRotating) {
-        startedRotating = true;
-        rotateCharacterAction->DoAction();
-    } else {
-        rotateCharacterAction->UpdateAction();
-    }
-    if (rotateCharacterAction->IsFinished()) {
-        if (Data.MoveCamera) c->FollowWithCamera(false);
-        _finished = true;
-    }
-}
+void MoveCharacter::UpdateAction() { UpdateWalk(Data.MoveCamera, Data.FinishAndMoveInBackground); }
 
-void MoveCharacter::Cancel() {
-    if (auto* c = characterMovementController.Get()) {
-        c->StopWalking();
-        if (Data.MoveCamera) c->FollowWithCamera(false);
-    }
-}
+void MoveCharacter::Cancel() { CancelWalk(Data.MoveCamera); }
 
 void MoveCharacter::Skip() {
     Initialize();

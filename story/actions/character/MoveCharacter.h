@@ -1,22 +1,14 @@
 #pragma once
 // Walks a character to a point of the map.
 
-#include <memory>
-
-#include "story/actions/TaskAction.h"
-#include "story/actions/character/ActionRotateCharacter.h"
-#include "story/actions/character/StoryCharacters.h"
 #include "story/actions/character/CharacterActionData.h"
+#include "story/actions/character/CharacterWalk.h"
 
 namespace Tansy::TaskActions {
 
-class MoveCharacter : public TaskAction {
+class MoveCharacter : public CharacterWalk {
 public:
     MoveCharacterData Data;
-
-    std::shared_ptr<ActionRotateCharacter> rotateCharacterAction;
-    bool finishedMoving = false;
-    bool startedRotating = false;
 
     MoveCharacter() = default;
     // A walk built at run time (the map's idle walks): no starting place.
@@ -34,9 +26,6 @@ public:
         TaskAction::Fields(v);
         v("Data", Data);
     }
-
-private:
-    CharacterHandle characterMovementController;
 };
 
 }  // namespace Tansy::TaskActions

@@ -8,12 +8,8 @@
 namespace Tansy::TaskActions {
 
 void MoveCharacterToFurniture::Initialize() {
-    characterMovementController = CharacterOnMap(character);
+    PrepareWalk(character, orientationAfterAction);
     hasFurniture_ = TaskActions::FurnitureAccessPoint(furnitureID, destination);
-    rotateCharacterAction = std::make_shared<ActionRotateCharacter>();
-    rotateCharacterAction->SetData(character, static_cast<CharacterOrientation>(orientationAfterAction), 0.25f);
-    finishedMoving = false;
-    startedRotating = false;
 }
 
 void MoveCharacterToFurniture::DoSpecificAction() {
@@ -26,34 +22,9 @@ void MoveCharacterToFurniture::DoSpecificAction() {
     c->WalksTo(destination);
 }
 
-void MoveCharacterToFurniture::UpdateAction() {
-    if (_finished) return;
-    auto* c = characterMovementController.Get();
-    if (!c) {
-        _finished = true;
-        return;
-    }
-    if (MoveCamera) c->FollowWithCamera(true);
-    finishedMoving = c->DestinationReached();
-    if (!finishedMoving) return;
-    if (!startedRotating) {
-        startedRotating = true;
-        rotateCharacterAction->DoAction();
-    } else {
-        rotateCharacterAction->UpdateAction();
-    }
-    if (rotateCharacterAction->IsFinished()) {
-        if (MoveCamera) c->FollowWithCamera(false);
-        _finished = true;
-    }
-}
+void MoveCharacterToFurniture::UpdateAction() { UpdateWalk(MoveCamera, false); }
 
-void MoveCharacterToFurniture::Cancel() {
-    if (auto* c = characterMovementController.Get()) {
-        c->StopWalking();
-        if (MoveCamera) c->FollowWithCamera(false);
-    }
-}
+void MoveCharacterToFurniture::Cancel() { CancelWalk(MoveCamera); }
 
 void MoveCharacterToFurniture::Skip() {
     Initialize();

@@ -3,15 +3,11 @@
 
 #include "foundation/records/CharactersSave.h"
 #include "foundation/records/FurnitureType.h"
-#include <memory>
-
-#include "story/actions/TaskAction.h"
-#include "story/actions/character/ActionRotateCharacter.h"
-#include "story/actions/character/StoryCharacters.h"
+#include "story/actions/character/CharacterWalk.h"
 
 namespace Tansy::TaskActions {
 
-class MoveCharacterToFurniture : public TaskAction {
+class MoveCharacterToFurniture : public CharacterWalk {
 public:
     CharacterType character = CharacterType::Zado;
     int orientationAfterAction = 0;
@@ -19,9 +15,6 @@ public:
     bool MoveCamera = false;
 
     engine::Vector2 destination;
-    std::shared_ptr<ActionRotateCharacter> rotateCharacterAction;
-    bool finishedMoving = false;
-    bool startedRotating = false;
 
     void Initialize() override;
     void DoSpecificAction() override;
@@ -40,7 +33,6 @@ public:
     }
 
 private:
-    CharacterHandle characterMovementController;
     bool hasFurniture_ = false;
 };
 
