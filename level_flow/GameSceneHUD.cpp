@@ -579,6 +579,7 @@ void GameSceneHUD::ShowScoreLabel(const std::string& text, engine::Vector3 world
     if (!label) return;
     const engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
     label->transform()->SetPosition(canvas->ScreenToWorldPoint({screen.x, screen.y}));
+    PlaceLabel(label);
     for (auto* t : label->GetComponentsInChildren<engine::Text>(true)) {
         t->text = text;
         // The shadow keeps its own colour; the face takes the award's.
@@ -587,6 +588,45 @@ void GameSceneHUD::ShowScoreLabel(const std::string& text, engine::Vector3 world
     auto* animator = label->GetComponent<engine::Animator>();
     const float seconds = animator ? animator->GetClipLength("ScoreLabelRise") : 0;
     engine::Destroy(label, seconds > 0 ? seconds : 1.0f);
+}
+
+void GameSceneHUD::PlaceLabel(engine::GameObject* label) {
+    // A label stays on the screen with room to rise, and one shot can earn two awards at one spot (a
+    // gap bonus and a stand's points, a combo and a bonus): a label that would land on one still
+    // rising stands a line above that one's text, or below it where the top has no room, so both read.
+    auto* rect = label->GetComponent<engine::RectTransform>();
+    auto* area = GetComponent<engine::RectTransform>();
+    if (!rect || !area) return;
+    const float line = rect->sizeDelta.y;
+    const float halfWidth = rect->sizeDelta.x * 0.5f;
+    const engine::Rect screen = area->rect();
+    const float top = screen.yMax() - line * 1.5f;
+    const float bottom = screen.y + line * 0.5f;
+    engine::Vector3 at = label->transform()->localPosition;
+    at.x = std::clamp(at.x, screen.x + halfWidth * 0.5f, screen.xMax() - halfWidth * 0.5f);
+    at.y = std::clamp(at.y, bottom, top);
+
+    std::vector<std::pair<engine::Vector2, float>> live;  // each live label's place and its text's top
+    for (engine::Transform* other : transform()->children()) {
+        if (other == label->transform() || other->gameObject()->name != label->name) continue;
+        engine::Transform* text = other->Find("Text");
+        auto* textRect = text ? text->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+        const engine::Vector3 o = other->localPosition;
+        live.push_back({{o.x, o.y}, o.y + (textRect ? textRect->anchoredPosition().y : 0.0f)});
+    }
+    auto covered = [&](float y) -> const std::pair<engine::Vector2, float>* {
+        for (const auto& l : live)
+            if (std::abs(l.first.x - at.x) < halfWidth && y > l.first.y - line && y < l.second + line) return &l;
+        return nullptr;
+    };
+    float up = at.y;
+    for (size_t n = 0; n <= live.size(); ++n)
+        if (const auto* l = covered(up)) up = l->second + line;
+    float down = at.y;
+    for (size_t n = 0; n <= live.size(); ++n)
+        if (const auto* l = covered(down)) down = l->first.y - line;
+    at.y = up <= top || down < bottom ? std::min(up, top) : down;
+    label->transform()->localPosition = at;
 }
 
 // ---- the small settings menu ----

@@ -275,6 +275,8 @@ private:
     engine::Routine FlyToCounter(engine::Ref<engine::GameObject> flyer, engine::Ref<HudRequirementItem> counter,
                                  int delta, float delay);
     engine::GameObject* MakeCollectionElement(WBallType type, engine::Vector3 worldPosition);
+    // Keeps a new award label on the screen and clear of the live ones.
+    void PlaceLabel(engine::GameObject* label);
     void PlayShowGameUI();
     engine::Routine ShowGameUIFallback(float seconds);
     engine::Routine SlideIcons();

@@ -31,9 +31,24 @@ Vector2 RectTransform::AnchorReference() const {
     return Vector2{pr.x, pr.y} + Scale2(anchor, pr.size());
 }
 
+void RectTransform::MarkMade() {
+    if (!gameObject()) return;
+    const Vector3 local = transform()->localPosition;
+    made_ = {local.x, local.y};
+    madeKnown_ = true;
+}
+
 void RectTransform::Reconcile() const {
-    if (!written_) return;
     Vector3 local = transform()->localPosition;
+    if (!written_) {
+        // Placed by code after it was made and before any layout (a label put where an award was
+        // earned): that place is kept, as the anchored position it stands for.
+        if (!madeKnown_ || (local.x == made_.x && local.y == made_.y)) return;
+        anchoredPosition_ = Vector2{local.x, local.y} - AnchorReference();
+        lastWritten_ = {local.x, local.y};
+        written_ = true;
+        return;
+    }
     if (local.x != lastWritten_.x || local.y != lastWritten_.y) {
         anchoredPosition_ += Vector2{local.x, local.y} - lastWritten_;
         lastWritten_ = {local.x, local.y};
@@ -114,7 +129,9 @@ void RectTransform::SetAnchorsToScreenArea(const Rect& area, Vector2 screenSize)
 RectTransform* RectTransform::Of(GameObject* go) {
     if (!go) return nullptr;
     if (auto* rt = detail::UiGetComponent<RectTransform>(go)) return rt;
-    return go->AddComponent<RectTransform>();
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->MarkMade();
+    return rt;
 }
 
 }  // namespace engine

@@ -65,16 +65,24 @@ public:
         v("anchoredPosition", anchoredPosition_);
         v("sizeDelta", sizeDelta);
         v("pivot", pivot);
-        if constexpr (V::IsReading) written_ = false;
+        if constexpr (V::IsReading) {
+            written_ = false;
+            MarkMade();
+        }
     }
 
 private:
     Vector2 AnchorReference() const;
     void Reconcile() const;
+    // Notes where the Transform stands as the rectangle is made or read, so a move before the first
+    // layout can be told from the place it was made at.
+    void MarkMade();
 
     mutable Vector2 anchoredPosition_{0, 0};
     mutable Vector2 lastWritten_{0, 0};
     mutable bool written_ = false;
+    Vector2 made_{0, 0};
+    bool madeKnown_ = false;
     mutable Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
 };

@@ -67,6 +67,25 @@ TEST_F(UiLayoutTest, AnchorsPivotAndOffsets) {
     parent->sizeDelta = {400, 300};
     Step();
     EXPECT_NEAR(moved->transform()->localPosition.x, 200 - 40, 1e-4f);
+
+    // A rectangle placed by code before its first layout stays where it was put, whether it came
+    // from a template or was made in code; one left alone takes its anchored position.
+    const Json tpl = *ParseJson(R"({"name": "Label", "components": [{"type": "RectTransform",
+        "fields": {"anchorMin": [1, 1], "anchorMax": [1, 1], "anchoredPosition": [-50, -50], "sizeDelta": [20, 20]}}]})");
+    GameObject* fromTemplate = Templates::InstantiateJson(tpl, "test", parent->transform(), nullptr, true);
+    GameObject* leftAlone = Templates::InstantiateJson(tpl, "test", parent->transform(), nullptr, true);
+    RectTransform* inCode = RectTransform::Of(GameObject::Create("inCode", parent->transform()));
+    ASSERT_TRUE(fromTemplate && leftAlone);
+    const Vector3 spot = parent->transform()->TransformPoint({30, -40, 0});
+    fromTemplate->transform()->SetPosition(spot);
+    inCode->transform()->SetPosition(spot);
+    Step();
+    for (Transform* t : {fromTemplate->transform(), inCode->transform()}) {
+        EXPECT_NEAR(t->localPosition.x, 30, 1e-3f) << t->gameObject()->name;
+        EXPECT_NEAR(t->localPosition.y, -40, 1e-3f) << t->gameObject()->name;
+    }
+    EXPECT_NEAR(leftAlone->transform()->localPosition.x, 200 - 50, 1e-3f);
+    EXPECT_NEAR(fromTemplate->GetComponent<RectTransform>()->anchoredPosition().x, 30 - 200, 1e-3f);
 }
 
 TEST_F(UiLayoutTest, LayoutGroupsPlaceTheirChildren) {

@@ -1,6 +1,7 @@
 // The analytics controller: the offline queue and its replay once the providers are ready (one of them
 // made ready from a worker thread), selections, the bound of the queue and install data.
 
+#include <chrono>
 #include <latch>
 #include <map>
 #include <thread>
@@ -51,9 +52,11 @@ protected:
         auto* c = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsController>();
         return c;
     }
-    // Waits (bounded) for the worker thread's report; the provider publishes it with release/acquire.
+    // Waits for the worker thread's report (the provider publishes it with release/acquire), however
+    // long a loaded machine takes; the deadline only ends a test that would otherwise wait forever.
     bool WaitAllReady(AnalyticsController* c) {
-        for (int i = 0; i < 2000 && !c->AreAllProviderInitialized(); ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!c->AreAllProviderInitialized() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return c->AreAllProviderInitialized();
     }

@@ -83,6 +83,8 @@ TEST_F(CustomDebugTest, IdentifiersOfEveryJsonTypeAreMasked) {
 }
 
 TEST_F(CustomDebugTest, AssetReadsFromResourcesAndBrokenAssetTurnsEverythingOff) {
+    // The asset counts where the development tools are wanted: asked for here, so a release build agrees.
+    engine::Settings::Set("dev.debugTools", true);
     CustomDebug::Reset();
     UseTempResources();
     WriteResource("Debug/DebugSettings.json", R"({"isCustomDebugActive": true, "isWebLoggingActive": false})");

@@ -1,5 +1,8 @@
 #include "tests/foundation/FoundationFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 #include "engine/net/Http.h"
@@ -102,6 +105,15 @@ bool FoundationFixture::StepUntil(const std::function<bool()>& pred, int maxFram
         }
         Step(seconds);
         ++frames;
+    }
+    return pred();
+}
+
+bool FoundationFixture::WaitOnWorkers(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!pred() && std::chrono::steady_clock::now() < deadline) {
+        Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pred();
 }

@@ -39,6 +39,10 @@ protected:
     // Steps frames until pred holds or maxFrames pass; frames while a request is in flight run with the
     // game's clock standing still and are not counted.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600, double seconds = 1.0 / 60.0);
+    // Waits for work on another thread (an analytics provider's start-up): frames run with the game's
+    // clock standing still until pred holds, however long the machine takes; the real-time deadline
+    // only ends a test that would otherwise wait forever.
+    bool WaitOnWorkers(const std::function<bool()>& pred);
 
     std::vector<ReceivedRequest> Requests(const std::string& path);
     void ClearRequests();

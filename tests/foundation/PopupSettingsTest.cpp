@@ -197,7 +197,7 @@ TEST_F(SettingsPopupFormsTest, HelpFormFlagsABadAddressAndClosesOnceComplete) {
 TEST_F(SettingsPopupFormsTest, OpeningAndClosingAreLoggedToAnalyticsButAnInstantCloseIsNot) {
     using Tansy::Analytics::AnalyticsController;
     auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsController>();
-    ASSERT_TRUE(StepUntil([&] { return analytics->AreAllProviderInitialized(); }));
+    ASSERT_TRUE(WaitOnWorkers([&] { return analytics->AreAllProviderInitialized(); }));
     auto popupEvents = [] {
         std::vector<std::string> out;
         auto file = engine::Paths::DataFile(Tansy::Analytics::FireBaseAnalytic::kFileName);

@@ -165,6 +165,33 @@ TEST_F(LevelHud, DestructionReportsCountOnceAndShowTheirTexts) {
     ASSERT_GE(labels.size(), 2u);
     EXPECT_EQ(labels[labels.size() - 2], "Gap bonus!");
     EXPECT_EQ(labels.back(), "+1000");
+    {
+        // Two awards of one spot read apart: the later one stands a line clear of the first one's text
+        // (above it, or below where the top has no room), and one far off stays where it was earned.
+        std::vector<engine::Transform*> shown;
+        for (auto* child : hud->transform()->children())
+            if (child->gameObject()->name == "ScoreLabel(Clone)") shown.push_back(child);
+        ASSERT_GE(shown.size(), 2u);
+        const engine::Vector3 gap = shown[shown.size() - 2]->localPosition;
+        const engine::Vector3 points = shown.back()->localPosition;
+        const float line = shown.back()->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.y;
+        EXPECT_FLOAT_EQ(points.x, gap.x);
+        EXPECT_GE(std::abs(points.y - gap.y), line);
+        hud->IncreseScore(50, {-4, -2, 0}, "", engine::Color::white(), "", 0);
+        hud->IncreseScore(50, {4, -2, 0}, "", engine::Color::white(), "", 0);
+        shown.clear();
+        for (auto* child : hud->transform()->children())
+            if (child->gameObject()->name == "ScoreLabel(Clone)") shown.push_back(child);
+        EXPECT_FLOAT_EQ(shown.back()->localPosition.y, shown[shown.size() - 2]->localPosition.y);
+        // Each rises where its award was earned, not in the middle of the screen.
+        EXPECT_LT(shown[shown.size() - 2]->localPosition.x, -100);
+        EXPECT_GT(shown.back()->localPosition.x, 100);
+        EXPECT_LT(shown.back()->localPosition.y, -100);
+        // One earned above the top of the screen rises from inside it, with room for its line.
+        hud->IncreseScore(50, {0, 9, 0}, "", engine::Color::white(), "", 0);
+        const float top = hud->GetComponent<engine::RectTransform>()->rect().yMax();
+        EXPECT_LE(hud->transform()->children().back()->localPosition.y, top - line);
+    }
     // The labels rise, fade and go.
     EXPECT_TRUE(StepSeconds([&] { return Labels(hud).empty(); }, 3));
 

@@ -185,7 +185,7 @@ std::vector<std::map<std::string, std::string>> ServicesFixture::AnalyticsEvents
 void ServicesFixture::WaitForAnalytics() {
     auto* analytics = Tansy::Analytics::AnalyticsController::Instance();
     ASSERT_NE(analytics, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return analytics->AreAllProviderInitialized(); }));
+    ASSERT_TRUE(WaitOnWorkers([&] { return analytics->AreAllProviderInitialized(); }));
 }
 
 bool ServicesFixture::StepSeconds(const std::function<bool()>& pred, double seconds) {

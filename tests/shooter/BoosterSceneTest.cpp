@@ -297,6 +297,7 @@ TEST_F(BoosterScene, ALevelWithoutChakraHasNoStone) {
 }
 
 TEST_F(BoosterScene, ChakraStoneFillsLoadsItsBallAndEmptiesAfterTheShot) {
+    tansy::test::LogCapture log;
     Play(10);
     auto* stone = engine::FindObjectOfType<Tansy::ChakraStone>();
     ASSERT_NE(stone, nullptr);
@@ -318,6 +319,8 @@ TEST_F(BoosterScene, ChakraStoneFillsLoadsItsBallAndEmptiesAfterTheShot) {
     EXPECT_LT(static_cast<int>(Balls().size()), before) << "the chakra ball blew up the balls where it landed";
     EXPECT_TRUE(stone->onCooldown);
     EXPECT_EQ(main->stats.destroyerBallType, WBallType::chakra_ball);
+    // The stone's and the screen shade's animators know every value the stone hands them.
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("Animator"), std::string::npos) << line;
 }
 
 // ---- started directly (nothing in the game calls these yet) ----
