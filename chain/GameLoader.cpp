@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "chain/GameData.h"
 #include "chain/WMain.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "engine/core/Log.h"
 #include "level_flow/WEndLevel.h"
 #include "engine/render/Camera.h"
@@ -11,9 +13,15 @@
 namespace Tansy::LevelInit {
 
 void GameLoader::Awake() {
+    const auto& level = Data::GameData::CurrentLevel;
+    BeginLevel(level ? level->levelIndex : Data::GameData::LevelToPlay());
+}
+
+void GameLoader::BeginLevel(int level) {
     // Nothing of the last level (its counters, flags, pools and ball ids) carries over into this one.
     WMain::ResetLevelStatics();
     WEndLevel::ResetLevelStatics();
+    LevelRandom::BeginLevel(level);
 }
 
 void GameLoader::MeasureScreen(engine::Vector2 screenPixels, engine::Vector3 topRightWorld) {

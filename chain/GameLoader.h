@@ -1,6 +1,6 @@
 #pragma once
 // Prepares the level scene before play: resets the level's static state (the chain engine's and the
-// level flow's reset points) and measures the visible world, which decides when a shot ball has left
+// level flow's reset points), starts the level's random numbers and measures the visible world, which decides when a shot ball has left
 // the screen.
 
 #include "engine/core/GameObject.h"
@@ -20,6 +20,10 @@ public:
     // Ahead of the main loop's own wake-up, which reads the state reset here.
     int ExecutionOrder() const override { return -100; }
     void Awake() override;
+    // What the level scene does for a level as it wakes, before any of the level's objects does: nothing
+    // of the last level carries over, and the level's random numbers start from this level's seed (the
+    // run's seed, the level, the attempt).
+    static void BeginLevel(int level);
     void Start() override { SetMainCamera(); }
 
     void SetMainCamera();

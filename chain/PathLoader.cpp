@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/scenes/LevelRandom.h"
 
 namespace Tansy::LevelInit {
 
@@ -86,6 +87,8 @@ WLevelPath* PathLoader::CreatePathObject(int index, engine::Transform* parent) {
     go->transform()->localPosition = {0, 0, 0};
     auto* path = go->GetComponent<WLevelPath>();
     if (!path) path = go->AddComponent<WLevelPath>();
+    // Each path's feed has its own seed from the level's.
+    path->rand.seed(LevelRandom::SeedFor("feed", index));
     return path;
 }
 

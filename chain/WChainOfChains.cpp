@@ -18,13 +18,13 @@
 #include "chain/WMaths.h"
 #include "chain/WRechainer.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/WBallExplosionCommon.h"
 
 using Tansy::GameLogic::GameFlowManager;
 
-std::mt19937_64& WChainOfChains::randomGenerator() { return engine::Random::Generator(); }
+std::mt19937_64& WChainOfChains::randomGenerator() { return Tansy::LevelRandom::Chains(); }
 
 WChainOfChains::WChainOfChains(WLevelPath* levelPath) : myLevelPath(levelPath) {}
 

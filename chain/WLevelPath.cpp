@@ -12,14 +12,14 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "level_flow/WEndLevel.h"
 
 using Tansy::Data::GameData;
 using Tansy::GameLogic::GameFlowManager;
 
 // The path's own generator takes its seed from the game's, so a seeded run feeds the same colours.
-WLevelPath::WLevelPath() : rand(engine::Random::NextSeed()) {}
+WLevelPath::WLevelPath() : rand(Tansy::LevelRandom::SeedFor("feed")) {}
 
 void WLevelPath::Awake() {
     if (!chainOfAllBalls) chainOfAllBalls = WChainOfChains::Create(this);

@@ -26,6 +26,7 @@
 #include "foundation/player/PlayerStatsData.h"
 #include "foundation/popups/PopupController.h"
 #include "foundation/scenes/LevelPause.h"
+#include "level_flow/LevelClock.h"
 #include "level_flow/WEndLevel.h"
 #include "level_flow/WLevelTimer.h"
 #include "shooter/BoosterManager.h"
@@ -379,27 +380,16 @@ float GameSceneHUD::FillLevelProgressBar() const {
 }
 
 void GameSceneHUD::Update() {
-    WMain* main = WMain::Instance();
-    const auto flow = GameFlowManager::GF();
-    if (flow == GameFlowManager::GameFlow::STANDING || flow == GameFlowManager::GameFlow::BACKWARD) return;
-    if (PowerUpManager::isInRewindActive || !main || !main->gameIsStarted || WMain::isGamePaused) return;
+    if (!Tansy::LevelFlow::LevelClock::Runs()) return;
     if (engine::Input::GetBackPressed() && !WEndLevel::endGame) {
         QuitGame();
         return;
     }
     const auto& level = GameData::CurrentLevel;
     const LevelType type = level ? level->levelType : LevelType::NONE;
-    const bool blocked = main->TimerInstance().SpecialBlock;
+    const bool blocked = WMain::Instance()->TimerInstance().SpecialBlock;
     const float dt = engine::Time::deltaTime;
-    if (type == LevelType::DESTROY_ALL || (type == LevelType::COLLECT && level->timeToCompleteLevel == 0)) {
-        if (!blocked) tempTimeInLevel += dt;
-    } else {
-        if (!blocked) tempTimeInLevel -= dt;
-        if (tempTimeInLevel <= 0) {
-            tempTimeInLevel = 0;
-            WEndLevel::TimeEqualZero = true;
-        }
-    }
+    Tansy::LevelFlow::LevelClock::Step(tempTimeInLevel, dt);
     if (!blocked) {
         if (type == LevelType::DESTROY_ALL) currentAmount = tempTimeInLevel;
         if (type == LevelType::TIMED) currentAmount += dt;

@@ -14,6 +14,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Template.h"
 #include "foundation/player/PlayerStatsData.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/WShooter.h"
 
@@ -30,6 +31,7 @@ int BoosterManager::UpdateBoosterAmount(Booster booster, int amount) {
 }
 
 void BoosterManager::Start() {
+    random_ = WRandom(LevelRandom::SeedFor("boosters"));
     ballsEntered_ = WChain::OnBallsEntered.Connect([this] {
         SetupPreLevelBoosters();
         const std::string dev = engine::Settings::GetString("dev.booster");

@@ -14,7 +14,7 @@ using namespace SpecialPieceRules;
 
 // ---- candy wraps ----
 
-void CandyWrap::ResetLevel() { randomGenerator = NewGenerator(); }
+void CandyWrap::ResetLevel() { randomGenerator = NewGenerator("candy wrap"); }
 
 bool CandyWrap::TryToAddCandyWrap(WBall& ball) {
     const WLevel* level = Level();
@@ -31,7 +31,7 @@ void CandyWrap::AddCandyWrap(WBall& ball) {
 
 // ---- pearls ----
 
-void WPearl::ResetLevel() { randomGenerator = NewGenerator(); }
+void WPearl::ResetLevel() { randomGenerator = NewGenerator("pearl"); }
 
 bool WPearl::AddPearlSprite(WBall& ball) {
     const WLevel* level = Level();

@@ -190,6 +190,10 @@ DetachableBallsManager::DetachableBallsManager() {
 }
 
 void DetachableBallsManager::InitControllers() {
+    // Seeded here, once the level's seed is set (the manager is made before the level scene wakes).
+    for (size_t i = 0; i < controllers.size(); ++i)
+        static_cast<DetachableBallController&>(*controllers[i]).randomGenerator =
+            SpecialPieceRules::NewGenerator("detachable", static_cast<int>(i));
     for (auto& c : controllers) c->InitAverageShow();
 }
 

@@ -28,7 +28,7 @@ class DetachableBallController : public IDetachableBallController {
 public:
     float averageShow = 0;
     float nextTime = 0;
-    SpecialPieceRules::Generator randomGenerator = SpecialPieceRules::NewGenerator();
+    SpecialPieceRules::Generator randomGenerator = SpecialPieceRules::NewGenerator("detachable");
     int numberBallsBeforeDetachable = 10;
     float randomMin = 0;
     float randomMax = 1;

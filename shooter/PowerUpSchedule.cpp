@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "chain/WTextureResources.h"
 #include "engine/anim/Animator.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "engine/core/Template.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level_flow/WLevelTimer.h"
@@ -40,6 +41,11 @@ engine::Routine PowerUpSchedule::DevelopmentPowerUp(std::string key, float delay
     if (ball->InPool || !WBall::IsPowerup(*ball)) co_return;
     ball->IsForDestroying = true;
     WRechainer::SomethingDestroyed(1, 0, 0, ball->Position());
+}
+
+void PowerUpSchedule::Start() {
+    random_ = WRandom(LevelRandom::SeedFor("power-ups"));
+    StartPowerUpChecking();
 }
 
 float PowerUpSchedule::Draw(const std::vector<float>& window) {

@@ -36,7 +36,7 @@ public:
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override { StartPowerUpChecking(); }
+    void Start() override;
 
     void StartPowerUpChecking();
     // IPowerUps

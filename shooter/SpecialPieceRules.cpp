@@ -10,12 +10,12 @@
 #include "chain/WLevelServices.h"
 #include "chain/WMain.h"
 #include "chain/WRechainer.h"
-#include "engine/core/Random.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "level_flow/WLevelTimer.h"
 
 namespace SpecialPieceRules {
 
-Generator NewGenerator() { return Generator(engine::Random::NextSeed()); }
+Generator NewGenerator(std::string_view name, int index) { return Generator(Tansy::LevelRandom::SeedFor(name, index)); }
 
 float U(Generator& g, float a, float b) {
     const float r = std::uniform_real_distribution<float>(0.0f, 1.0f)(g);

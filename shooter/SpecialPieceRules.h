@@ -4,6 +4,7 @@
 // and the gap-bonus check of a piece set off by the player's shot.
 
 #include <random>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -14,8 +15,9 @@ namespace SpecialPieceRules {
 
 using Generator = std::mt19937;
 
-// A family's own generator, seeded from the game's seeded generator so a seeded level replays alike.
-Generator NewGenerator();
+// A family's own generator, seeded by its name (and index) from the level's seed, so a level seed replays
+// alike whatever was made before.
+Generator NewGenerator(std::string_view name, int index = 0);
 // a + (b - a) * r with r uniform in [0, 1).
 float U(Generator& g, float a, float b);
 // Uniform integer in [a, b); a for an empty range.

@@ -20,7 +20,7 @@ using namespace SpecialPieceRules;
 void WDragonfly::ResetLevel() {
     dragonflyAverageShow = 0;
     nextTime = 0;
-    randomGenerator = NewGenerator();
+    randomGenerator = NewGenerator("dragonfly");
 }
 
 void WDragonfly::InitAverageShow() {

@@ -13,8 +13,8 @@
 using namespace SpecialPieceRules;
 
 void WFirefly::ResetLevel() {
-    randomGenerator = NewGenerator();
-    WFireworkBall::randomGenerator = NewGenerator();
+    randomGenerator = NewGenerator("firefly");
+    WFireworkBall::randomGenerator = NewGenerator("firework");
 }
 
 bool WFirefly::AddFireifySprite(WBall& ball, bool flag) {

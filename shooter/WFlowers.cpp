@@ -29,7 +29,7 @@ void WFlowers::ResetLevel() {
     RRcounter = 0;
     creationFailed = 0;
     hittedFlowersCounter = 0;
-    randomGenerator = NewGenerator();
+    randomGenerator = NewGenerator("flowers");
 }
 
 float WFlowers::FlowerTime(int i) {

@@ -43,10 +43,10 @@ bool SpecialPieceHoles::DrawTarget(Generator& g, WBall*& target) {
 }
 
 void SpecialPieceHoles::ResetLevel() {
-    WSnowBallHole::randomGenerator = NewGenerator();
-    WGummyHole::randomGenerator = NewGenerator();
-    WGummy::randomGenerator = NewGenerator();
-    WFrozen::randomGenerator = NewGenerator();
+    WSnowBallHole::randomGenerator = NewGenerator("snowball hole");
+    WGummyHole::randomGenerator = NewGenerator("gummy hole");
+    WGummy::randomGenerator = NewGenerator("gummy");
+    WFrozen::randomGenerator = NewGenerator("frozen");
     WFrozen::freezeAverage.reset();
 }
 

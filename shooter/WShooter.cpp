@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "level_flow/WEndLevel.h"
 #include "shooter/WBallExplosionCommon.h"
 #include "shooter/WShooterReplaceArea.h"
@@ -60,7 +61,7 @@ void WShooter::Awake() {
     predefinedFirstShooterBalls.reset();
     auto it = WGameSettings::predefinedFirstShooterBalls.find(GameData::LevelToPlay());
     if (it != WGameSettings::predefinedFirstShooterBalls.end()) predefinedFirstShooterBalls = it->second;
-    shuffleSeed_ = Tansy::WRandom();
+    shuffleSeed_ = Tansy::WRandom(Tansy::LevelRandom::SeedFor("shooter"));
     engine::AnimationEvents::Register(this, "SwitchBalls", [this] { SwitchBalls(); });
 }
 

@@ -62,7 +62,7 @@ void MineWalk(const std::vector<WBall*>& balls, int i, int step, Destroyed& dest
 
 void WSkull::ResetLevel() {
     ShotHappend = false;
-    randomGenerator = NewGenerator();
+    randomGenerator = NewGenerator("skull");
 }
 
 bool WSkull::AddSkullSprite(WBall& ball) {
@@ -131,7 +131,7 @@ void WSkullBall::OnDisable() { engine::Destroy(gameObject()); }
 
 // ---- mines ----
 
-void WMine::ResetLevel() { randomGenerator = NewGenerator(); }
+void WMine::ResetLevel() { randomGenerator = NewGenerator("mine"); }
 
 bool WMine::CheckMine(WChainOfChains& chains, WChain& A, bool addingAfter) {
     const WLevel* level = Level();

@@ -29,7 +29,7 @@ const std::map<WBallType, WBallType>& WSwapColor::swapMatrix() {
 }
 
 void WSwapColor::ResetLevel() {
-    randomGenerator = NewGenerator();
+    randomGenerator = NewGenerator("swap colour");
     nextTime = 0;
 }
 

@@ -138,7 +138,7 @@ void WZozidirCahracter::EmmitHitParticles(int particleIndex) {
 void WZozidir::ResetLevel() {
     zozidirData.reset();
     currentZozidirInstanceIndex = 0;
-    randomGenerator = NewGenerator();
+    randomGenerator = NewGenerator("boss");
     instance.Reset();
 }
 

@@ -4,7 +4,8 @@
 // --aim-error and --reaction give the player a person's aim (the spread of a shot's angle in degrees, the
 // seconds it looks before each shot; both 0 by default: the exact aim). --resources reads the levels and
 // paths from another resources folder (a copy with a variant to try) instead of the one next to the sources.
-// --verbose prints each round on standard error. tools/level-table runs it over the levels in parallel and
+// --verbose prints each round's line on standard error ("round: level N seed S attempt 1: ...", the line
+// `tansy --autoplay` prints for the same round). tools/level-table runs it over the levels in parallel and
 // writes the table.
 
 #include <cmath>
@@ -194,9 +195,8 @@ int main(int argc, char** argv) {
                 ++failures;
                 break;
             }
-            if (verbose)
-                std::fprintf(stderr, "level %d seed %d: %s after %.0f s and %d shots\n", index, seed,
-                             round.won ? "won" : round.lost ? "lost" : "unfinished", round.seconds, round.shots);
+            // The round's line, as `tansy --autoplay --seed S` prints the same round.
+            if (verbose) std::fprintf(stderr, "%s\n", tansy::test::RoundLine(index, static_cast<uint64_t>(seed), 1, round).c_str());
             if (round.won) {
                 ++won;
                 shots += round.shots;

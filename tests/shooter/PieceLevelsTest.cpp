@@ -87,7 +87,7 @@ TEST_F(PieceLevels, EachFamilysFixtureLevelIsPlayedToItsEnd) {
                   }},
          }) {
         SCOPED_TRACE(c.what);
-        engine::Random::Seed(31);
+        engine::Random::Seed(9);
         {
             tansy::test::ScriptedLevel level;
             ASSERT_TRUE(level.Build(c.index, kFixtures));

@@ -2,7 +2,9 @@
 
 #include "chain/GameData.h"
 #include "chain/WLevel.h"
+#include "chain/WLevelPath.h"
 #include "chain/WMain.h"
+#include "engine/core/Random.h"
 #include "cookbook/popups/PopupCookbook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +15,7 @@
 #include "foundation/queue/Queuer.h"
 #include "foundation/records/TaskProgressSave.h"
 #include "foundation/records/TaskTabletSave.h"
+#include "foundation/scenes/LevelRandom.h"
 #include "foundation/tutorials/ClickTutorial.h"
 #include "foundation/tutorials/TutorialManager.h"
 #include "foundation/tutorials/TutorialTextBox.h"
@@ -67,6 +70,8 @@ Autoplay::Autoplay() {
     quitFramesIn = std::max(1, engine::Settings::GetInt("autoplay.quitFramesIn", quitFramesIn));
     quitInTransition = std::max(0, engine::Settings::GetInt("autoplay.quitInTransition", 0));
     skipCutscenes = engine::Settings::GetBool("autoplay.skipCutscenes", true);
+    quitAfterRound = engine::Settings::GetBool("autoplay.quitAfterRound", false);
+    ballAdded_ = WLevelPath::OnBallAdded.Connect([this](WBall*) { ++ballsFed_; });
     sceneLoaded_ = engine::SceneManager::sceneLoaded.Connect([this](engine::Scene& scene) {
         scene_ = scene.name;
         framesInScene_ = 0;
@@ -78,6 +83,9 @@ Autoplay::Autoplay() {
         auto* furniture =
             scene_ == "SceneMap" ? engine::FindObjectOfType<Tansy::FurnitureManager>(true) : nullptr;
         furnitureRoot_ = furniture ? furniture->gameObject() : nullptr;
+        shotsBefore_ = player.shotsFired;
+        ballsFed_ = 0;
+        endedAt_ = -1;
         Line("scene: " + scene_);
     });
 }
@@ -87,6 +95,22 @@ Autoplay::~Autoplay() = default;
 void Autoplay::Line(const std::string& line) {
     engine::Log::Info("autoplay: frame {}: {}", frame_, line);
     if (out) out(line);
+}
+
+void Autoplay::Result(bool won) {
+    resultPrinted_ = true;
+    ++(won ? wins : losses);
+    const int level = LevelNumber();
+    Line("level " + std::to_string(level) + (won ? ": won" : ": lost"));
+    RoundResult round;
+    round.built = true;
+    round.won = won;
+    round.lost = !won;
+    round.shots = player.shotsFired - shotsBefore_;
+    round.ballsFed = ballsFed_;
+    round.endedAt = endedAt_;
+    Line(RoundLine(level, engine::Random::CurrentSeed(), Tansy::LevelRandom::Attempts(level), round));
+    if (quitAfterRound) engine::Engine::Quit();
 }
 
 bool Autoplay::TapButtonNamed(const std::string& name) {
@@ -115,9 +139,8 @@ void Autoplay::ActOnPopup() {
     if (!top) return;
     // The retry screen of a level is the level's loss, whether after a declined continue or a quit.
     if (scene_ == "SceneGame" && top->popupType == PopupType::PopupPlay && !resultPrinted_) {
-        resultPrinted_ = true;
-        ++losses;
-        Line("level " + std::to_string(LevelNumber()) + ": lost");
+        Result(false);
+        if (quitAfterRound) return;
     }
     // A dialogue line is read before the tap that moves it on; a question gets its first answer.
     if (auto* dialogue = dynamic_cast<Tansy::PopupDialogue*>(top)) {
@@ -366,11 +389,12 @@ bool Autoplay::ActOnTutorial() {
 void Autoplay::EndFrame() {
     ++frame_;
     ++framesInScene_;
+    if (scene_ == "SceneGame" && WEndLevel::endGame && endedAt_ < 0)
+        if (WMain* main = WMain::Instance()) endedAt_ = main->timeSinceLevelStarted;
     if (scene_ == "SceneGame" && !resultPrinted_ && WEndLevel::endGame &&
         WEndLevel::endGameCause == WEndLevel::EndGameCause::WIN) {
-        resultPrinted_ = true;
-        ++wins;
-        Line("level " + std::to_string(LevelNumber()) + ": won");
+        Result(true);
+        if (quitAfterRound) return;
     }
     WatchStory();
     WatchUpgrades();

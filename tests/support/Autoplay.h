@@ -7,7 +7,8 @@
 // first answer, taps narrators and announcements away, and on the map opens the tablet and buys the
 // first card its stars pay for (a card they do not pay for leads to the next level). It writes each
 // scene change, each level's result and the story's steps to its output, one line each: "scene: NAME",
-// "level N: won", "level N: lost", "story: day D task T subtask S started" (and "finished"),
+// "level N: won", "level N: lost" (each followed by the round's line, RoundLine: "round: level N seed S
+// attempt A: won, X shots, Y balls fed, ended at T s", where S is the run's seed), "story: day D task T subtask S started" (and "finished"),
 // "story: day D slider P%".
 
 #include <cstdio>
@@ -55,6 +56,9 @@ public:
     bool skipCutscenes = true;
     // Declines every continue offer (the default); otherwise pays when the coins reach.
     bool declineContinue = true;
+    // Quits the run once the first level's result and round are printed (the setting
+    // "autoplay.quitAfterRound"), so a round can be compared with the test driver's.
+    bool quitAfterRound = false;
 
     Autoplay();
     ~Autoplay() override;
@@ -65,6 +69,8 @@ public:
 
 private:
     void Line(const std::string& line);
+    // The level's result line and its round line.
+    void Result(bool won);
     void ActOnPopup();
     bool TapButtonNamed(const std::string& name);
     // Taps the target of a gameplay tutorial's step waiting on screen; true while a tutorial holds the level.
@@ -109,6 +115,12 @@ private:
     std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> transitions_;
     int transitionsSeen_ = 0;
     long long frame_ = 0;
+    // The round of the level in play: the shots fired before it, the balls its paths fed, the level time
+    // of its end.
+    int shotsBefore_ = 0;
+    int ballsFed_ = 0;
+    float endedAt_ = -1;
+    engine::Connection ballAdded_;
 };
 
 }  // namespace tansy::test

@@ -1,12 +1,14 @@
 #include "tests/support/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "chain/GameData.h"
+#include "chain/GameLoader.h"
 #include "chain/GameFlowManager.h"
 #include "chain/PowerUpManager.h"
 #include "level_flow/WLevelTimer.h"
@@ -26,7 +28,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "foundation/scenes/LevelRandom.h"
+#include "level_flow/LevelClock.h"
 #include "level_flow/WEndLevel.h"
+#include "shooter/BoosterManager.h"
+#include "shooter/ComboManager.h"
+#include "shooter/PowerUpSchedule.h"
+#include "shooter/StrikeBonusManager.h"
 #include "shooter/DetachableBallsManager.h"
 #include "shooter/WBallLooks.h"
 #include "shooter/WLevelEffects.h"
@@ -184,25 +193,13 @@ void ScriptedPlayer::Act(WShooter& shooter) {
 
 // ---- the level ----
 
-class ScriptedLevel::ClockHud : public ILevelHud {
+// The level HUD's clock without the HUD: the same component slot in the frame (before the level's own
+// objects) and the same step.
+class ScriptedLevel::ClockHud : public engine::Component, public ILevelHud {
 public:
     float clock = 0;
-    // As the level HUD's clock runs: up on a clearing level and an untimed collecting one, else down from
-    // the level's time to 0, which ends a timed level; standing still while the chains stand or roll
-    // back, a rewind runs, the game is paused or the level's timer blocks it.
-    void Step(WMain* main, float dt) {
-        if (!main || !main->gameIsStarted || WMain::isGamePaused || PowerUpManager::isInRewindActive) return;
-        const auto flow = GameFlowManager::GF();
-        if (flow == GameFlowManager::GameFlow::STANDING || flow == GameFlowManager::GameFlow::BACKWARD) return;
-        if (main->TimerInstance().SpecialBlock) return;
-        const auto& level = GameData::CurrentLevel;
-        const LevelType type = level ? level->levelType : LevelType::NONE;
-        if (type == LevelType::DESTROY_ALL || (type == LevelType::COLLECT && level->timeToCompleteLevel == 0)) {
-            clock += dt;
-        } else if ((clock -= dt) <= 0) {
-            clock = 0;
-            WEndLevel::TimeEqualZero = true;
-        }
+    void Update() override {
+        if (Tansy::LevelFlow::LevelClock::Runs()) Tansy::LevelFlow::LevelClock::Step(clock, engine::Time::deltaTime);
     }
     float TempTimeInLevel() const override { return clock; }
     void AddTimeInLevel(float s) override { clock += s; }
@@ -228,7 +225,9 @@ public:
     void LogLevelPlayed(int, bool, int, int, int, int) override {}
 };
 
-ScriptedLevel::ScriptedLevel() : hud_(std::make_unique<ClockHud>()), results_(std::make_unique<Results>()) {}
+ScriptedLevel::ScriptedLevel() : results_(std::make_unique<Results>()) {
+    ballAdded_ = WLevelPath::OnBallAdded.Connect([this](WBall*) { ++ballsFed_; });
+}
 
 ScriptedLevel::~ScriptedLevel() {
     WLevelServices::ClearAll();
@@ -236,13 +235,12 @@ ScriptedLevel::~ScriptedLevel() {
 }
 
 bool ScriptedLevel::Build(int levelIndex, const std::string& folder) {
-    // As the level scene's loader does when it wakes: nothing of an earlier level carries over.
-    WMain::ResetLevelStatics();
-    WEndLevel::ResetLevelStatics();
-    WSpecialPieces::ResetLevelStatics();
+    // As the level scene's loaders do when it wakes: nothing of an earlier level carries over, and the
+    // level's random numbers start from the level's seed.
     WLevelServices::ClearAll();
     GameData::Reset();
     GameData::CurrentLevel = WLevel::LoadLevel(levelIndex, folder);
+    Tansy::LevelInit::GameLoader::BeginLevel(levelIndex);
     if (!GameData::CurrentLevel) return false;
     // A fixture folder may hold its own path files beside its levels ("extractedpath8.json").
     std::shared_ptr<const engine::Json> json;
@@ -263,12 +261,19 @@ bool ScriptedLevel::Build(int levelIndex, const std::string& folder) {
         GameData::LevelElements.paths.empty())
         return false;
     results_->level = levelIndex;
-    hud_->clock = static_cast<float>(GameData::CurrentLevel->timeToCompleteLevel);
     GameData::nextLevelToPlay = [levelIndex] { return levelIndex; };
-    WLevelServices::SetHud(hud_.get());
     WLevelServices::SetResults(results_.get());
 
+    // The level scene's playing objects, in the scene's order, made first and woken together as a scene
+    // is; the HUD (here only its clock) stands before them, as in the scene.
+    engine::World::BeginConstruction();
+    std::vector<engine::GameObject*> roots;
+    roots.push_back(engine::GameObject::Create("GameHUD"));
+    hud_ = roots.back()->AddComponent<ClockHud>();
+    hud_->clock = static_cast<float>(GameData::CurrentLevel->timeToCompleteLevel);
+    WLevelServices::SetHud(hud_);
     auto* mainObject = engine::GameObject::Create("Main");
+    roots.push_back(mainObject);
     main = mainObject->AddComponent<WMain>();
     // Headless play has nothing to draw: plain balls, no template.
     main->ballPrefab.clear();
@@ -277,12 +282,23 @@ bool ScriptedLevel::Build(int levelIndex, const std::string& folder) {
     mainObject->AddComponent<WSpecialPieces>();
     mainObject->AddComponent<WBallLooks>();
     mainObject->AddComponent<DetachableBallsManager>();
-    auto* balls = engine::GameObject::Create("Balls", mainObject->transform());
-    main->BallsRoot = balls;
-    engine::GameObject::Create("PathLoader")->AddComponent<Tansy::LevelInit::PathLoader>();
+    engine::GameObject::Create("Paths", mainObject->transform());
+    main->BallsRoot = engine::GameObject::Create("Balls", mainObject->transform());
+    roots.push_back(engine::GameObject::Create("PathLoader"));
+    roots.back()->AddComponent<Tansy::LevelInit::PathLoader>();
+    roots.push_back(engine::GameObject::Create("Boosters"));
+    roots.back()->AddComponent<Tansy::GameLogic::BoosterManager>();
+    roots.back()->AddComponent<Tansy::GameLogic::ComboManager>();
+    roots.back()->AddComponent<Tansy::GameLogic::StrikeBonusManager>();
+    roots.back()->AddComponent<Tansy::GameLogic::PowerUpSchedule>();
+    // The stone that charges with matches and hands the shooter its ball.
+    if (auto* stone = engine::Templates::Instantiate("Prefabs/Boosters/ChakraStone")) roots.push_back(stone);
     auto* shooterObject = engine::GameObject::Create("Shooter");
+    roots.push_back(shooterObject);
     shooterObject->transform()->SetPosition({0, 0, -1});
     shooter = shooterObject->AddComponent<WShooter>();
+    engine::World::EndConstruction();
+    engine::World::ActivateAll(roots);
     return true;
 }
 
@@ -296,6 +312,7 @@ void ScriptedLevel::BuildPathsIfMissing() {
     for (const BallPath& file : GameData::LevelElements.paths) {
         auto* go = engine::GameObject::Create("LevelPath" + std::to_string(++index));
         auto* path = go->AddComponent<WLevelPath>();
+        path->rand.seed(Tansy::LevelRandom::SeedFor("feed", index - 1));
         path->pathCordinatesArray = Tansy::LevelInit::PathGeometry::SamplePath(file);
         Tansy::LevelInit::PathGeometry::CalculatePathCrosses(path->pathCordinatesArray, 320, path->pathCrosses,
                                                              path->pathCrossesBackward);
@@ -314,7 +331,7 @@ void ScriptedLevel::Frame(engine::ManualClock& clock) {
         WEndLevel::DeclineContinue();
     }
     BuildPathsIfMissing();
-    hud_->Step(main, static_cast<float>(dt));
+    if (WEndLevel::endGame && endedAt_ < 0 && main) endedAt_ = main->timeSinceLevelStarted;
     played_ += static_cast<float>(dt);
     if (shooter) player.Act(*shooter);
 }
@@ -357,6 +374,8 @@ RoundResult PlayFreshRound(const RoundSettings& settings) {
             result.lost = level.Lost();
             result.shots = level.player.shotsFired;
             result.seconds = level.PlayedSeconds();
+            result.ballsFed = level.BallsFed();
+            result.endedAt = level.EndedAt();
         }
     }
     // Nothing of the round is left for the next one.
@@ -364,6 +383,14 @@ RoundResult PlayFreshRound(const RoundSettings& settings) {
     engine::Engine::Shutdown();
     engine::Time::SetClock(nullptr);
     return result;
+}
+
+std::string RoundLine(int level, uint64_t seed, int attempt, const RoundResult& round) {
+    char text[160];
+    std::snprintf(text, sizeof text, "round: level %d seed %llu attempt %d: %s, %d shots, %d balls fed, ended at %.2f s",
+                  level, static_cast<unsigned long long>(seed), attempt,
+                  round.won ? "won" : round.lost ? "lost" : "unfinished", round.shots, round.ballsFed, round.endedAt);
+    return text;
 }
 
 }  // namespace tansy::test

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chain/WLevelServices.h"
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 
 class WBall;
@@ -80,6 +81,10 @@ public:
     bool Won() const;
     bool Lost() const;
     float PlayedSeconds() const { return played_; }
+    // The balls the paths have fed so far, and the main loop's level time when the level ended (-1 while
+    // it runs).
+    int BallsFed() const { return ballsFed_; }
+    float EndedAt() const { return endedAt_; }
 
     ScriptedPlayer player;
     WMain* main = nullptr;
@@ -87,10 +92,13 @@ public:
 
 private:
     void BuildPathsIfMissing();
-    std::unique_ptr<ClockHud> hud_;
+    ClockHud* hud_ = nullptr;
     std::unique_ptr<Results> results_;
     bool pathsBuilt_ = false;
     float played_ = 0;
+    int ballsFed_ = 0;
+    float endedAt_ = -1;
+    engine::Connection ballAdded_;
 };
 
 // One round of a shipped level played from a fresh engine, as a player's first try of it would start:
@@ -111,8 +119,15 @@ struct RoundResult {
     bool lost = false;
     int shots = 0;
     float seconds = 0;
+    // The balls the paths fed and the main loop's level time at the end (-1: unfinished).
+    int ballsFed = 0;
+    float endedAt = -1;
 };
 RoundResult PlayFreshRound(const RoundSettings& settings);
+
+// One round in one line, the same from the test driver and from the game's --autoplay, so two rounds
+// can be compared: "round: level 12 seed 3 attempt 1: won, 41 shots, 133 balls fed, ended at 61.43 s".
+std::string RoundLine(int level, uint64_t seed, int attempt, const RoundResult& round);
 
 // Clears what a played level leaves behind: the world's objects, the ball pool, the chains' effects, the
 // detaching manager and the level's statics, so the next level starts as from a fresh scene.
