@@ -87,6 +87,16 @@ WBall* ScriptedPlayer::ChooseRear(const WShooter& shooter) {
     return best;
 }
 
+WBall* ScriptedPlayer::ChooseFront(const WShooter& shooter) {
+    WBall* best = nullptr;
+    for (WLevelPath* path : WMain::LevelPaths()) {
+        if (!path->chainOfAllBalls) continue;
+        for (WBall* ball : path->chainOfAllBalls->GetAllBalls())
+            if (Reachable(shooter, *path, *ball) && (!best || ball->positionInPath > best->positionInPath)) best = ball;
+    }
+    return best;
+}
+
 WBall* ScriptedPlayer::ChooseTarget(const WShooter& shooter, WBallType kind, bool* paired) {
     if (paired) *paired = false;
     WBall* best = nullptr;
@@ -160,7 +170,10 @@ void ScriptedPlayer::Act(WShooter& shooter) {
         }
     }
     engine::Vector2 aim;
-    if (WZozidir* boss = WZozidir::Instance();
+    if (WBall* front = loaded->type == WBallType::chakra_ball ? ChooseFront(shooter) : nullptr) {
+        // The stone's ball clears all round where it lands: the chain's front, nearest the hole.
+        aim = engine::Vector2(front->transform()->position());
+    } else if (WZozidir* boss = WZozidir::Instance();
         !paired && boss && boss->currentState == WZozidir::ZozidirStates::STANDING && boss->ZozidirCharactedInGame) {
         aim = engine::Vector2(boss->ZozidirCharactedInGame->transform()->position());
     } else if (WBall* nut = paired ? nullptr : ChooseNut(shooter)) {

@@ -4,7 +4,8 @@
 // plays it as a careful player would: each shot aims at a chain ball of the loaded colour that it can
 // reach, best one that already has a neighbour of that colour, swapping first when only the next ball
 // would make such a pair; a nut's shell, a candy wrap and a standing boss are shot at when the loaded
-// colour has no pair, and a ball of a colour that is nowhere in reach goes to the back of a chain.
+// colour has no pair, a ball of a colour that is nowhere in reach goes to the back of a chain, and the
+// stone's ball (which clears all round where it lands) goes to the front, nearest the hole.
 // By default its aim is exact and it fires as soon as the shooter lets it; a person-like aim (a seeded
 // angular error on each shot and a pause before each shot) plays more as a person does.
 
@@ -49,6 +50,8 @@ public:
     static WBall* ChooseNut(const WShooter& shooter);
     // The reachable chain ball farthest from a hole, or null.
     static WBall* ChooseRear(const WShooter& shooter);
+    // The reachable chain ball nearest a hole, or null (where the stone's ball goes).
+    static WBall* ChooseFront(const WShooter& shooter);
 
 private:
     // The ball that was loaded when the last swap was asked for (one swap per shot), and the frames left
