@@ -407,7 +407,10 @@ protected:
         Player(0, 0, 5);
         Tansy::Data::GameData::nextLevelToPlay = [] { return PlayerStatsData::Instance().GetNextLevelToPlay(); };
         autoplay = std::make_shared<tansy::test::Autoplay>();
-        autoplay->out = [this](const std::string& line) { lines.push_back(line); };
+        // A result's round line (its shots and balls) is kept apart from the flow's lines.
+        autoplay->out = [this](const std::string& line) {
+            (line.rfind("round: ", 0) == 0 ? rounds : lines).push_back(line);
+        };
         autoplay->quitOnMap = false;
         engine::Engine::AddSystem(autoplay);
     }
@@ -421,6 +424,7 @@ protected:
     }
     std::shared_ptr<tansy::test::Autoplay> autoplay;
     std::vector<std::string> lines;
+    std::vector<std::string> rounds;
 };
 
 TEST_F(LevelRound, ALostLevelDeclinesTheContinueRetriesAndWins) {
@@ -466,6 +470,10 @@ TEST_F(LevelRound, ALostLevelDeclinesTheContinueRetriesAndWins) {
     EXPECT_EQ(lines, (std::vector<std::string>{"scene: SceneGame", tutorial[0], tutorial[1], "level 1: lost",
                                                "scene: SceneGame", tutorial[0], tutorial[1], "level 1: won",
                                                "scene: SceneMap"}));
+    // Each result has its round; the retry is the level's second attempt in the run.
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_NE(rounds[0].find("attempt 1: lost, 0 shots"), std::string::npos) << rounds[0];
+    EXPECT_NE(rounds[1].find("attempt 2: won"), std::string::npos) << rounds[1];
 }
 
 TEST_F(LevelRound, QuittingShowsTheRetryScreenAndTheLevelStaysPausedBehindEveryPopup) {
