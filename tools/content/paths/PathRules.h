@@ -103,6 +103,79 @@ inline std::vector<std::string> CheckLayout(const LevelElements& e, const std::s
     return problems;
 }
 
+// A rectangle the level's HUD draws over the field during play, in design pixels (y down), and what
+// draws it. The content test takes them from the HUD itself, laid out at each screen shape.
+struct HudPanel {
+    std::string name;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A marble's radius and a hole's rim, in design pixels: a marble or a rim this near a panel's edge shows
+// under it.
+inline constexpr float kMarbleRadius = 32;
+inline constexpr float kHoleRimRadius = 50;
+// Stretches drawn hidden: the start tunnel over a path's first 15 line points, and each bridge over the
+// later pass of a crossing (22 line points before it, 21 after).
+inline constexpr int kStartTunnelSamples = 15 * 50;
+inline constexpr int kBridgeSamplesBefore = 22 * 50, kBridgeSamplesAfter = 21 * 50;
+
+inline float DistanceToPanel(const PathPoint& p, const HudPanel& r) {
+    const float dx = std::max({r.x0 - p.x, 0.f, p.x - r.x1});
+    const float dy = std::max({r.y0 - p.y, 0.f, p.y - r.y1});
+    return std::hypot(dx, dy);
+}
+
+// Problems with a path file under a HUD: a hole, or a stretch of a path the player sees (on the design
+// frame, outside the start tunnel and the bridges' under-passes), under one of the panels.
+inline std::vector<std::string> CheckHudClearance(const LevelElements& e, const std::vector<HudPanel>& panels,
+                                                  const std::string& name) {
+    using Tansy::LevelInit::PathGeometry;
+    std::vector<std::string> problems;
+    for (size_t i = 0; i < e.paths.size(); ++i) {
+        const auto samples = PathGeometry::SamplePath(e.paths[i]);
+        if (samples.empty()) continue;
+        std::vector<int> crosses, crossesBackward;
+        PathGeometry::CalculatePathCrosses(samples, 320, crosses, crossesBackward);
+        const int n = static_cast<int>(samples.size());
+        std::vector<bool> hidden(samples.size(), false);
+        for (int k = 0; k < std::min(n, kStartTunnelSamples); ++k) hidden[static_cast<size_t>(k)] = true;
+        for (int c : crossesBackward)
+            for (int k = std::max(0, c - kBridgeSamplesBefore); k <= std::min(n - 1, c + kBridgeSamplesAfter); ++k)
+                hidden[static_cast<size_t>(k)] = true;
+        auto design = [&](int k) {
+            const auto& s = samples[static_cast<size_t>(k)];
+            return PathPoint{(s[0] + PathGeometry::tempScreenWidth) / PathGeometry::tempMultiply,
+                             (PathGeometry::tempScreenHeight - s[1]) / PathGeometry::tempMultiply};
+        };
+        const std::string where = name + " path " + std::to_string(i + 1);
+        for (const auto& panel : panels) {
+            const PathPoint hole = design(n - 1);
+            if (DistanceToPanel(hole, panel) < kHoleRimRadius) {
+                problems.push_back(where + ": the hole (" + std::to_string(int(hole.x)) + ", " + std::to_string(int(hole.y)) +
+                                   ") is under " + panel.name);
+                continue;
+            }
+            // Samples are 0.1 px apart: every tenth is a pixel of the path.
+            int first = -1, last = -1, pixels = 0;
+            for (int k = 0; k < n; k += 10) {
+                const PathPoint p = design(k);
+                const bool onFrame = p.x >= 0 && p.x <= 1366 && p.y >= 0 && p.y <= 768;
+                if (hidden[static_cast<size_t>(k)] || !onFrame || DistanceToPanel(p, panel) > 0) continue;
+                if (first < 0) first = k;
+                last = k;
+                ++pixels;
+            }
+            if (first >= 0) {
+                const PathPoint a = design(first), b = design(last);
+                problems.push_back(where + " passes under " + panel.name + " between (" + std::to_string(int(a.x)) +
+                                   ", " + std::to_string(int(a.y)) + ") and (" + std::to_string(int(b.x)) + ", " +
+                                   std::to_string(int(b.y)) + "), " + std::to_string(pixels) + " px of it");
+            }
+        }
+    }
+    return problems;
+}
+
 inline PathReport MeasurePath(const BallPath& path) {
     using Tansy::LevelInit::PathGeometry;
     PathReport r;
