@@ -1,15 +1,19 @@
 // Every level and path file that ships loads, its paths sample, and it keeps the rules the chain engine
 // and the path drawing rely on and the layout rules (shooter spots clear of paths, holes and the frame's
 // edges); the levels' kinds, ingredients, tutorial balls and boss stands agree with each other, no two
-// levels share a path, no level shows the background of the level before it, and together the levels
-// show every level type and special-piece family.
+// levels share a path file or a layout (but the variations named on purpose), no level shows the
+// background of the level before it, and together the levels show every level type and special-piece
+// family.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chain/CookbookLevelService.h"
 #include "chain/LevelBackground.h"
@@ -207,6 +211,85 @@ TEST_F(LevelContent, EveryLevelLoadsAndIsPlayable) {
     EXPECT_TRUE(severalSpots) << "no level with two or more shooter spots";
     // Every shipped path file is played by some level.
     EXPECT_EQ(levelOfPathFile.size(), engine::Resources::List("Game/PathsJSON", {".json"}).size());
+}
+
+// Two levels on one layout in all but the file: the same paths, or their mirror image. The ones named
+// here are deliberate variations.
+const std::set<std::pair<int, int>> kDeliberateVariations = {
+    {2, 7},  // level 2's S-bends mirrored
+    {3, 8},  // level 3's loops mirrored
+};
+// Look-alikes from before the check, waiting for layouts of their own. A pair that no longer looks alike
+// fails the test, so the list only shrinks.
+const std::set<std::pair<int, int>> kLookAlikesStillWaiting = {
+    {2, 46}, {3, 68}, {5, 18}, {5, 79}, {7, 46}, {8, 68}, {10, 53}, {11, 39}, {12, 45}, {14, 41}, {14, 68},
+    {16, 48}, {21, 64}, {22, 43}, {23, 37}, {24, 34}, {24, 61}, {25, 44}, {27, 42}, {27, 65}, {30, 74},
+    {38, 79}, {41, 51}, {41, 68}, {42, 65}, {47, 72}, {49, 69}, {51, 68}, {54, 78}, {55, 80}, {56, 62},
+};
+
+// A layout's paths as points 30 px apart, in design pixels.
+std::vector<std::vector<PathPoint>> Outline(const LevelElements& e) {
+    std::vector<std::vector<PathPoint>> out;
+    for (const auto& path : e.paths) out.push_back(Tansy::Content::DesignSamples(path, 300));
+    return out;
+}
+
+// Whether every point of a lies within `reach` of b.
+bool Within(const std::vector<PathPoint>& a, const std::vector<PathPoint>& b, float reach) {
+    for (const auto& p : a)
+        if (std::none_of(b.begin(), b.end(), [&](const PathPoint& q) { return Tansy::Content::Distance(p, q) < reach; }))
+            return false;
+    return true;
+}
+
+// Whether b's paths lie within a marble of a's, as they are or mirrored (mirror: 0 none, 1 across, 2 up
+// and down, 3 both).
+bool SameLayout(const std::vector<std::vector<PathPoint>>& a, std::vector<std::vector<PathPoint>> b, int mirror) {
+    if (a.size() != b.size()) return false;
+    for (auto& path : b)
+        for (auto& p : path) {
+            if (mirror & 1) p.x = 1366 - p.x;
+            if (mirror & 2) p.y = 768 - p.y;
+        }
+    constexpr float kSame = 40;
+    for (const auto& pa : a) {
+        bool matched = false;
+        for (const auto& pb : b) {
+            const float la = static_cast<float>(pa.size()), lb = static_cast<float>(pb.size());
+            if (std::abs(la - lb) > 0.15f * std::max(la, lb)) continue;
+            matched = Within(pa, pb, kSame) && Within(pb, pa, kSame);
+            if (matched) break;
+        }
+        if (!matched) return false;
+    }
+    return true;
+}
+
+TEST_F(LevelContent, NoTwoLevelsPlayOneLayoutUnlessAVariationOnPurpose) {
+    std::vector<std::pair<int, std::vector<std::vector<PathPoint>>>> layouts;
+    for (int n = 1; engine::Resources::Exists(WLevel::ResourcePath(n)); ++n) {
+        auto level = WLevel::LoadLevel(n);
+        ASSERT_TRUE(level) << "level " << n;
+        auto paths = LoadPathFile(level->pathIndex);
+        ASSERT_TRUE(paths) << "level " << n;
+        layouts.emplace_back(n, Outline(*paths));
+    }
+    const char* mirrors[] = {"the same paths", "its mirror image", "its image upside down", "its image turned round"};
+    std::set<std::pair<int, int>> found;
+    for (size_t i = 0; i < layouts.size(); ++i)
+        for (size_t j = i + 1; j < layouts.size(); ++j)
+            for (int mirror = 0; mirror < 4; ++mirror)
+                if (SameLayout(layouts[i].second, layouts[j].second, mirror)) {
+                    const std::pair<int, int> pair{layouts[i].first, layouts[j].first};
+                    found.insert(pair);
+                    if (!kDeliberateVariations.count(pair) && !kLookAlikesStillWaiting.count(pair))
+                        ADD_FAILURE() << "level " << pair.second << " plays level " << pair.first << "'s layout: " << mirrors[mirror];
+                    break;
+                }
+    for (const auto* list : {&kDeliberateVariations, &kLookAlikesStillWaiting})
+        for (const auto& pair : *list)
+            EXPECT_TRUE(found.count(pair)) << "levels " << pair.first << " and " << pair.second
+                                           << " no longer play one layout: take them off the list";
 }
 
 }  // namespace
