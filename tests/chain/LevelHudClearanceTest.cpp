@@ -37,13 +37,15 @@ struct ScreenShape {
     const char* name;
     int width, height;
 };
-// Levels whose layouts were drawn before this rule and still run a path or a hole under the HUD or the
-// chakra stone; they wait for layouts of their own. A level on the list that keeps clear of the HUD fails the test, so the
-// list only shrinks.
-const std::set<int> kLevelsStillUnderTheHud = {
-    1,  2,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-    30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60,
-    61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80};
+// Levels whose layouts were drawn before this rule and still run a path, or have a hole or a boss stand,
+// under the HUD or the chakra stone; they wait for layouts of their own. A level on a list that keeps
+// clear fails the test, so the lists only shrink.
+const std::set<int> kPathsStillUnderTheHud = {
+    1,  2,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30,
+    31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 56, 57, 58, 59, 61,
+    62, 63, 64, 65, 66, 67, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80};
+const std::set<int> kHolesOrStandsStillUnderTheHud = {5,  12, 18, 20, 21, 22, 24, 38, 52, 55,
+                                                       58, 59, 60, 67, 68, 72, 79, 80};
 
 constexpr ScreenShape kShapes[] = {{"16:9", 1366, 768}, {"4:3", 1024, 768}, {"720 x 1280", 720, 1280}};
 
@@ -176,17 +178,26 @@ TEST_F(LevelHudClearance, NoHoleOrSeenStretchOfPathLiesUnderTheHud) {
             const std::string name = "level " + std::to_string(n) + " at " + shape.name;
             for (auto& problem : Tansy::Content::CheckHudClearance(paths, panels, name)) problems.push_back(std::move(problem));
         }
-        if (kLevelsStillUnderTheHud.count(n)) {
-            EXPECT_FALSE(problems.empty()) << "level " << n << " keeps clear of the HUD now: take it off the waiting list";
-        } else {
-            for (const auto& problem : problems) ADD_FAILURE() << problem;
+        // A listed level waits for its paths or for its holes and stands, each list on its own.
+        bool underPaths = false, places = false;
+        for (const auto& problem : problems) {
+            const bool path = problem.find(" passes under ") != std::string::npos;
+            (path ? underPaths : places) = true;
+            if (!(path ? kPathsStillUnderTheHud : kHolesOrStandsStillUnderTheHud).count(n)) ADD_FAILURE() << problem;
+        }
+        if (kPathsStillUnderTheHud.count(n)) {
+            EXPECT_TRUE(underPaths) << "level " << n << "'s paths keep clear of the HUD now: take it off the waiting list";
+        }
+        if (kHolesOrStandsStillUnderTheHud.count(n)) {
+            EXPECT_TRUE(places) << "level " << n << "'s holes and stands keep clear of the HUD now: take it off the waiting list";
         }
     }
     EXPECT_GE(levels, 10);
 }
 
 // The rule itself on a small fixture: a hole under a panel, a path crossing one, a path's start under a
-// panel inside its tunnel, and a path that only passes beside one.
+// panel inside its tunnel, a path that only passes beside one, and a boss stand too near one (the one
+// beyond it is clear).
 TEST(HudClearanceRule, FindsHolesAndSeenStretchesUnderPanels) {
     auto line = [](std::vector<PathPoint> anchors) {
         // Straight cubic segments between the anchors (points 0, 3, 6, ... are the anchors).
@@ -213,11 +224,14 @@ TEST(HudClearanceRule, FindsHolesAndSeenStretchesUnderPanels) {
          "path 1 passes under Jar between ("},
         {"passes beside it", {{-60, 450}, {-40, 450}, {400, 450}, {800, 450}, {1200, 600}}, ""},
         {"starts under it in its tunnel", {{70, 300}, {50, 300}, {-200, 300}, {-400, 300}, {-600, 300}}, ""},
+        {"a boss stand beside the jar", {{-60, 450}, {-40, 450}, {400, 450}, {800, 450}, {1200, 600}},
+         "boss stand 1 (200, 250) is under Jar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LevelElements e;
         e.paths.push_back(line(c.anchors));
+        if (std::string(c.what) == "a boss stand beside the jar") e.zozidirCoordinates = {{200, 250}, {300, 250}};
         const auto problems = Tansy::Content::CheckHudClearance(e, panels, "fixture");
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());

@@ -114,6 +114,8 @@ struct HudPanel {
 // under it.
 inline constexpr float kMarbleRadius = 32;
 inline constexpr float kHoleRimRadius = 50;
+// A boss stand, the boss on it and its health bar reach about 60 px from the stand's place.
+inline constexpr float kBossStandReach = 60;
 // Stretches drawn hidden: the start tunnel over a path's first 15 line points, and each bridge over the
 // later pass of a crossing (22 line points before it, 21 after).
 inline constexpr int kStartTunnelSamples = 15 * 50;
@@ -125,8 +127,8 @@ inline float DistanceToPanel(const PathPoint& p, const HudPanel& r) {
     return std::hypot(dx, dy);
 }
 
-// Problems with a path file under a HUD: a hole, or a stretch of a path the player sees (on the design
-// frame, outside the start tunnel and the bridges' under-passes), under one of the panels.
+// Problems with a path file under a HUD: a hole, a boss stand, or a stretch of a path the player sees (on
+// the design frame, outside the start tunnel and the bridges' under-passes), under one of the panels.
 inline std::vector<std::string> CheckHudClearance(const LevelElements& e, const std::vector<HudPanel>& panels,
                                                   const std::string& name) {
     using Tansy::LevelInit::PathGeometry;
@@ -173,6 +175,11 @@ inline std::vector<std::string> CheckHudClearance(const LevelElements& e, const 
             }
         }
     }
+    for (size_t i = 0; i < e.zozidirCoordinates.size(); ++i)
+        for (const auto& panel : panels)
+            if (const PathPoint& p = e.zozidirCoordinates[i]; DistanceToPanel(p, panel) < kBossStandReach)
+                problems.push_back(name + ": boss stand " + std::to_string(i + 1) + " (" + std::to_string(int(p.x)) + ", " +
+                                   std::to_string(int(p.y)) + ") is under " + panel.name);
     return problems;
 }
 
