@@ -123,7 +123,9 @@ WBall* WChainOfChains::GetRandomNonspecialBall() const {
         const size_t first = std::uniform_int_distribution<size_t>(0, balls.size() - 1)(rng);
         for (size_t k = 0; k < balls.size(); ++k) {
             WBall* ball = balls[(first + k) % balls.size()].Get();
-            if (ball && WBall::IsPlainColour(ToInt(ball->type)) && !ball->IsSpecialEffectAttached && !ball->gummy && ball->frozen == 0)
+            // Only a ball on screen: one still waiting in the start tunnel or gone into the hole is hidden.
+            if (ball && ball->gameObject()->activeInHierarchy() && WBall::IsPlainColour(ToInt(ball->type)) &&
+                !ball->IsSpecialEffectAttached && !ball->gummy && ball->frozen == 0)
                 return ball;
         }
     }

@@ -96,7 +96,8 @@ bool PowerUpSchedule::CreatePowerUp(const std::string& powerUpKey) {
 
 bool PowerUpSchedule::CreatePowerUp(WBall* ball, const std::string& powerUpKey) {
     const auto& level = Data::GameData::CurrentLevel;
-    if (!ball || !level) return false;
+    // A hidden ball (not rolled in yet, or gone into the hole) cannot blink: it is left as it is.
+    if (!ball || !level || !ball->gameObject()->activeInHierarchy()) return false;
     auto window = level->powerUpArray.find(powerUpKey);
     const float timeOfPower = window != level->powerUpArray.end() && window->second.size() > 2 ? window->second[2] : 6;
     const int kind = WBall::GetPowerUpedType(ToInt(ball->type), powerUpKey);

@@ -282,6 +282,8 @@ TEST_F(ChainPicks, RandomPlainBallSkipsSpecialGummyFrozenAndDecoratedBalls) {
     a->ToArray()[1]->gummy = true;
     b->ToArray()[0]->frozen = 1;
     WBall* plain = b->ToArray()[1].Get();
+    // A plain ball still hidden (waiting in the start tunnel, or gone into the hole) is no pick either.
+    AddChain(*paths[0], 9000, {WBallType::red})->FirstBall()->gameObject()->SetActive(false);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(paths[0]->chainOfAllBalls->GetRandomNonspecialBall(), plain);
     plain->IsSpecialEffectAttached = true;
     EXPECT_EQ(paths[0]->chainOfAllBalls->GetRandomNonspecialBall(), nullptr);

@@ -712,4 +712,18 @@ TEST_F(PowerUpScene, PlusFiveNeedsATimedLevel) {
     EXPECT_FALSE(schedule->CreatePowerUp("plus5")) << "a clearing level has no clock to add to";
 }
 
+TEST_F(PowerUpScene, AHiddenBallGetsNoPower) {
+    Play(5);
+    auto* schedule = engine::FindObjectOfType<PowerUpSchedule>();
+    ASSERT_NE(schedule, nullptr);
+    WBall* ball = nullptr;
+    for (WBall* b : Balls())
+        if (WBall::IsPlainColour(ToInt(b->type))) ball = b;
+    ASSERT_NE(ball, nullptr);
+    const WBallType before = ball->type;
+    ball->gameObject()->SetActive(false);  // still in the start tunnel, or gone into the hole
+    EXPECT_FALSE(schedule->CreatePowerUp(ball, "reverse"));
+    EXPECT_EQ(ball->type, before) << "a power it could never blink away is not put on it";
+}
+
 }  // namespace
