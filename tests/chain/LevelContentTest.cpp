@@ -224,7 +224,7 @@ const std::set<std::pair<int, int>> kDeliberateVariations = {
 const std::set<std::pair<int, int>> kLookAlikesStillWaiting = {
     {2, 46}, {5, 18}, {5, 79}, {7, 46}, {10, 53}, {11, 39}, {12, 45}, {14, 41},
     {16, 48}, {21, 64}, {22, 43}, {23, 37}, {24, 34}, {24, 61}, {25, 44}, {27, 42}, {27, 65}, {30, 74},
-    {38, 79}, {41, 51}, {42, 65}, {47, 72}, {54, 78}, {55, 80}, {56, 62},
+    {38, 79}, {41, 51}, {42, 65}, {54, 78}, {55, 80}, {56, 62},
 };
 
 // A layout's paths as points 30 px apart, in design pixels.
