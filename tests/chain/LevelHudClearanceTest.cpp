@@ -41,7 +41,7 @@ struct ScreenShape {
 // under the HUD or the chakra stone; they wait for layouts of their own. A level on a list that keeps
 // clear fails the test, so the lists only shrink.
 const std::set<int> kPathsStillUnderTheHud = {
-    1,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30,
+    11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30,
     31, 32, 33, 34, 35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 52, 53, 54, 56, 57, 58, 59, 61,
     62, 63, 64, 65, 66, 67, 69, 70, 71, 72, 74, 75, 76, 77, 78, 79, 80};
 const std::set<int> kHolesOrStandsStillUnderTheHud = {12, 18, 20, 21, 22, 24, 38, 52, 55,
