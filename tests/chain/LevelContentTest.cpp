@@ -222,9 +222,9 @@ const std::set<std::pair<int, int>> kDeliberateVariations = {
 // Look-alikes from before the check, waiting for layouts of their own. A pair that no longer looks alike
 // fails the test, so the list only shrinks.
 const std::set<std::pair<int, int>> kLookAlikesStillWaiting = {
-    {2, 46}, {3, 68}, {5, 18}, {5, 79}, {7, 46}, {8, 68}, {10, 53}, {11, 39}, {12, 45}, {14, 41}, {14, 68},
+    {2, 46}, {3, 68}, {5, 18}, {7, 46}, {8, 68}, {10, 53}, {11, 39}, {12, 45}, {14, 41}, {14, 68},
     {16, 48}, {21, 64}, {22, 43}, {23, 37}, {24, 34}, {24, 61}, {25, 44}, {27, 42}, {27, 65},
-    {38, 79}, {41, 51}, {41, 68}, {42, 65}, {47, 72}, {49, 69}, {51, 68}, {56, 62},
+    {41, 51}, {41, 68}, {42, 65}, {47, 72}, {49, 69}, {51, 68}, {56, 62},
 };
 
 // A layout's paths as points 30 px apart, in design pixels.
