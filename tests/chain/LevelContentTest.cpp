@@ -222,7 +222,7 @@ const std::set<std::pair<int, int>> kDeliberateVariations = {
 // Look-alikes from before the check, waiting for layouts of their own. A pair that no longer looks alike
 // fails the test, so the list only shrinks.
 const std::set<std::pair<int, int>> kLookAlikesStillWaiting = {
-    {30, 74}, {38, 79}, {54, 78}, {55, 80},
+
 };
 
 // A layout's paths as points 30 px apart, in design pixels.
