@@ -110,7 +110,9 @@ protected:
     int levelToPlay = 500;
 
     void SetUp() override {
+        // Every test starts from a fresh level, as a level scene does, whatever the test before it left.
         WMain::ResetLevelStatics();
+        WEndLevel::ResetLevelStatics();
         WLevelServices::ClearAll();
         WLevelServices::SetHud(&hud);
         WLevelServices::SetPowerUps(&powerUps);
@@ -134,6 +136,7 @@ protected:
         Tansy::Data::GameData::Reset();
         Tansy::Data::GameData::nextLevelToPlay = nullptr;
         WMain::ResetLevelStatics();
+        WEndLevel::ResetLevelStatics();
     }
 
     // Builds the level scene with straight paths of the given step counts; nothing is started yet.

@@ -219,12 +219,6 @@ const std::set<std::pair<int, int>> kDeliberateVariations = {
     {2, 7},  // level 2's S-bends mirrored
     {3, 8},  // level 3's loops mirrored
 };
-// Look-alikes from before the check, waiting for layouts of their own. A pair that no longer looks alike
-// fails the test, so the list only shrinks.
-const std::set<std::pair<int, int>> kLookAlikesStillWaiting = {
-
-};
-
 // A layout's paths as points 30 px apart, in design pixels.
 std::vector<std::vector<PathPoint>> Outline(const LevelElements& e) {
     std::vector<std::vector<PathPoint>> out;
@@ -280,14 +274,13 @@ TEST_F(LevelContent, NoTwoLevelsPlayOneLayoutUnlessAVariationOnPurpose) {
                 if (SameLayout(layouts[i].second, layouts[j].second, mirror)) {
                     const std::pair<int, int> pair{layouts[i].first, layouts[j].first};
                     found.insert(pair);
-                    if (!kDeliberateVariations.count(pair) && !kLookAlikesStillWaiting.count(pair))
+                    if (!kDeliberateVariations.count(pair))
                         ADD_FAILURE() << "level " << pair.second << " plays level " << pair.first << "'s layout: " << mirrors[mirror];
                     break;
                 }
-    for (const auto* list : {&kDeliberateVariations, &kLookAlikesStillWaiting})
-        for (const auto& pair : *list)
-            EXPECT_TRUE(found.count(pair)) << "levels " << pair.first << " and " << pair.second
-                                           << " no longer play one layout: take them off the list";
+    for (const auto& pair : kDeliberateVariations)
+        EXPECT_TRUE(found.count(pair)) << "levels " << pair.first << " and " << pair.second
+                                       << " no longer play one layout: take them off the list of variations";
 }
 
 }  // namespace
