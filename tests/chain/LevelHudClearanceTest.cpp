@@ -41,7 +41,7 @@ struct ScreenShape {
 // under the HUD or the chakra stone; they wait for layouts of their own. A level on a list that keeps
 // clear fails the test, so the lists only shrink.
 const std::set<int> kPathsStillUnderTheHud = {
-    11, 12, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 36, 50,
+    11, 12, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 36,
     52, 54, 56, 57, 58, 59, 61, 63, 66, 67, 71, 75, 76, 77};
 const std::set<int> kHolesOrStandsStillUnderTheHud = {
     12, 20, 21, 52, 55, 58, 59, 60, 67};
