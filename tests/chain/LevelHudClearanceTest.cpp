@@ -42,7 +42,7 @@ struct ScreenShape {
 // clear fails the test, so the lists only shrink.
 const std::set<int> kPathsStillUnderTheHud = {
     11, 12, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 38, 47, 49, 50,
-    57, 58, 59, 61, 63, 66, 67, 71, 75, 76, 77};
+    58, 59, 61, 63, 66, 67, 71, 75, 76, 77};
 const std::set<int> kHolesOrStandsStillUnderTheHud = {
     12, 20, 21, 38, 55, 58, 59, 60, 67};
 
