@@ -42,9 +42,9 @@ struct ScreenShape {
 // clear fails the test, so the lists only shrink.
 const std::set<int> kPathsStillUnderTheHud = {
     11, 12, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 38, 47, 49, 50,
-    59, 61, 63, 66, 67, 71, 75, 76, 77};
+    61, 63, 66, 67, 71, 75, 76, 77};
 const std::set<int> kHolesOrStandsStillUnderTheHud = {
-    12, 20, 21, 38, 55, 59, 60, 67};
+    12, 20, 21, 38, 55, 60, 67};
 
 constexpr ScreenShape kShapes[] = {{"16:9", 1366, 768}, {"4:3", 1024, 768}, {"720 x 1280", 720, 1280}};
 
