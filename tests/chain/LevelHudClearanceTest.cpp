@@ -41,9 +41,9 @@ struct ScreenShape {
 // under the HUD or the chakra stone; they wait for layouts of their own. A level on a list that keeps
 // clear fails the test, so the lists only shrink.
 const std::set<int> kPathsStillUnderTheHud = {
-    11, 17, 19, 23, 28, 29, 32, 36, 52, 54, 56, 57, 58, 59, 75, 76, 77};
+    11, 17, 19, 23, 28, 29, 32, 36, 75, 76, 77};
 const std::set<int> kHolesOrStandsStillUnderTheHud = {
-    52, 55, 58, 59, 60};
+    55, 60};
 
 constexpr ScreenShape kShapes[] = {{"16:9", 1366, 768}, {"4:3", 1024, 768}, {"720 x 1280", 720, 1280}};
 
