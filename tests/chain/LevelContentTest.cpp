@@ -219,6 +219,7 @@ const std::set<std::pair<int, int>> kDeliberateVariations = {
     {2, 7},  // level 2's S-bends mirrored
     {3, 8},  // level 3's loops mirrored
 };
+
 // A layout's paths as points 30 px apart, in design pixels.
 std::vector<std::vector<PathPoint>> Outline(const LevelElements& e) {
     std::vector<std::vector<PathPoint>> out;

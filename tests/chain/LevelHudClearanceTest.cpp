@@ -40,10 +40,8 @@ struct ScreenShape {
 // Levels whose layouts were drawn before this rule and still run a path, or have a hole or a boss stand,
 // under the HUD or the chakra stone; they wait for layouts of their own. A level on a list that keeps
 // clear fails the test, so the lists only shrink.
-const std::set<int> kPathsStillUnderTheHud = {
-    11, 17, 19, 23, 28, 29, 32, 36, 75, 76, 77};
-const std::set<int> kHolesOrStandsStillUnderTheHud = {
-    55, 60};
+const std::set<int> kPathsStillUnderTheHud = {11, 17, 19, 23, 28, 29, 32, 36, 75, 76, 77};
+const std::set<int> kHolesOrStandsStillUnderTheHud = {55, 60};
 
 constexpr ScreenShape kShapes[] = {{"16:9", 1366, 768}, {"4:3", 1024, 768}, {"720 x 1280", 720, 1280}};
 
